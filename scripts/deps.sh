@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need; does nothing when all are present.
+set -euo pipefail
+
+K3_PACKAGES=(
+    cmake g++ ninja-build pkg-config ccache clang
+    qt6-base-dev libcurl4-openssl-dev nlohmann-json3-dev libpcre2-dev libssl-dev
+    libcpp-httplib-dev libx11-dev libxtst-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth x11-utils xdotool openbox fonts-wqy-microhei imagemagick
+)
+
+k3_install_deps() {
+    local missing=()
+    for p in "${K3_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# Configures (once) and builds a CMake tree: k3_build DIR BUILD_TYPE [extra cmake args...]
+k3_build() {
+    local dir=$1 type=$2
+    shift 2
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    if [[ ! -f "$root/$dir/build.ninja" ]]; then
+        cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+    fi
+    cmake --build "$root/$dir" -j "$(nproc)"
+}

@@ -1,0 +1,65 @@
+// Splitting and replacing on UTF-8 texts.
+#include "text/split.h"
+
+namespace k3 {
+
+namespace {
+
+bool 是后续字节(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The next occurrence that starts on a character boundary, so that a separator is never found
+// across the bytes of one character.
+std::size_t 查找边界(std::string_view 文本, std::string_view 分隔符, std::size_t 起点) {
+    for (std::size_t 位置 = 文本.find(分隔符, 起点); 位置 != std::string_view::npos;
+         位置 = 文本.find(分隔符, 位置 + 1)) {
+        if (!是后续字节(文本[位置])) {
+            return 位置;
+        }
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
+std::vector<std::string> 分割文本(std::string_view 文本, std::string_view 分隔符) {
+    std::vector<std::string> 部分;
+    if (文本.empty()) {
+        return 部分;
+    }
+    if (分隔符.empty()) {
+        部分.emplace_back(文本);
+        return 部分;
+    }
+    std::size_t 起点 = 0;
+    while (起点 < 文本.size()) {
+        const std::size_t 位置 = 查找边界(文本, 分隔符, 起点);
+        if (位置 == std::string_view::npos) {
+            部分.emplace_back(文本.substr(起点));
+            break;
+        }
+        部分.emplace_back(文本.substr(起点, 位置 - 起点));
+        起点 = 位置 + 分隔符.size();
+    }
+    return 部分;
+}
+
+std::string 替换文本(std::string_view 文本, std::string_view 旧, std::string_view 新) {
+    if (旧.empty()) {
+        return std::string(文本);
+    }
+    std::string 结果;
+    结果.reserve(文本.size());
+    std::size_t 起点 = 0;
+    for (;;) {
+        const std::size_t 位置 = 查找边界(文本, 旧, 起点);
+        if (位置 == std::string_view::npos) {
+            结果.append(文本.substr(起点));
+            return 结果;
+        }
+        结果.append(文本.substr(起点, 位置 - 起点));
+        结果.append(新);
+        起点 = 位置 + 旧.size();
+    }
+}
+
+} // namespace k3
