@@ -47,10 +47,16 @@ std::string 转换(const char* 目标, const char* 来源, std::string_view 输�
 
 } // namespace
 
-std::string 转GBK(std::string_view utf8) { return 转换("GBK", "UTF-8", utf8, "?"); }
+std::string 转GBK(std::string_view utf8) {
+    return 转换("GBK", "UTF-8", utf8, "?");
+}
 
-std::string 转UTF8(std::string_view gbk) { return 转换("UTF-8", "GBK", gbk, "\xEF\xBF\xBD"); }
+std::string 转UTF8(std::string_view gbk) {
+    return 转换("UTF-8", "GBK", gbk, "\xEF\xBF\xBD");
+}
 
-std::size_t GBK字节数(std::string_view utf8) { return 转GBK(utf8).size(); }
+std::size_t GBK字节数(std::string_view utf8) {
+    return 转GBK(utf8).size();
+}
 
 } // namespace k3

@@ -38,7 +38,9 @@ std::int32_t 到整数(std::string_view 文本) {
     return static_cast<std::int32_t>(值);
 }
 
-std::string 整数到文本(std::int64_t 值) { return std::to_string(值); }
+std::string 整数到文本(std::int64_t 值) {
+    return std::to_string(值);
+}
 
 std::string 双精度到文本(double 值) {
     char 缓冲[64];

@@ -5,7 +5,9 @@ namespace k3 {
 
 namespace {
 
-bool 是后续字节(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool 是后续字节(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The next occurrence that starts on a character boundary, so that a separator is never found
 // across the bytes of one character.

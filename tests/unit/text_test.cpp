@@ -46,9 +46,16 @@ TEST(到整数, ReadsLeadingBlanksSignAndDigits) {
         const char* 文本;
         std::int32_t 期望;
     };
-    const 例 例表[] = {{"12", 12},       {"  -7x", -7},  {"+3", 3},   {"", 0},
-                       {"abc", 0},       {"007", 7},     {"-", 0},    {" 1 2", 1},
-                       {"99999999999", 2147483647},      {"-99999999999", -2147483647 - 1}};
+    const 例 例表[] = {{"12", 12},
+                       {"  -7x", -7},
+                       {"+3", 3},
+                       {"", 0},
+                       {"abc", 0},
+                       {"007", 7},
+                       {"-", 0},
+                       {" 1 2", 1},
+                       {"99999999999", 2147483647},
+                       {"-99999999999", -2147483647 - 1}};
     for (const auto& e : 例表) {
         EXPECT_EQ(到整数(e.文本), e.期望) << e.文本;
     }
@@ -70,7 +77,9 @@ TEST(GBK, ConvertsBothWays) {
 }
 
 TEST(GBK, ReplacesWhatItCannotConvert) {
-    EXPECT_EQ(转GBK("a\xFF" "b"), "a?b");
+    EXPECT_EQ(转GBK("a\xFF"
+                    "b"),
+              "a?b");
     EXPECT_EQ(转GBK("😀"), "?");
     EXPECT_EQ(转UTF8("a\x81"), "a\xEF\xBF\xBD");
 }
