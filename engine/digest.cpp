@@ -1,0 +1,41 @@
+// MD5 through OpenSSL's EVP interface.
+#include "engine/digest.h"
+
+#include <openssl/evp.h>
+
+#include "text/gbk.h"
+
+namespace k3 {
+namespace {
+
+std::uint32_t 前缀值(const std::string& 十六进制, int 位数) {
+    return static_cast<std::uint32_t>(std::stoul(十六进制.substr(0, 位数), nullptr, 16));
+}
+
+} // namespace
+
+std::string 取MD5(std::string_view utf8) {
+    const std::string 字节 = 转GBK(utf8);
+    unsigned char 摘要[EVP_MAX_MD_SIZE];
+    unsigned int 长度 = 0;
+    EVP_Digest(字节.data(), 字节.size(), 摘要, &长度, EVP_md5(), nullptr);
+    static constexpr char 数字[] = "0123456789abcdef";
+    std::string 结果;
+    for (unsigned int i = 0; i < 长度; ++i) {
+        结果 += 数字[摘要[i] >> 4];
+        结果 += 数字[摘要[i] & 0xF];
+    }
+    return 结果;
+}
+
+std::int32_t 计划员种子(std::string_view 计划员) {
+    const auto 值 = static_cast<std::int32_t>(前缀值(取MD5(计划员), 8));
+    // The absolute value of INT32_MIN does not exist; it keeps its value, as two's complement does.
+    return 值 == INT32_MIN ? 值 : (值 < 0 ? -值 : 值);
+}
+
+std::int32_t 计划种子(std::string_view 计划名) {
+    return static_cast<std::int32_t>(前缀值(取MD5(计划名), 6));
+}
+
+} // namespace k3

@@ -1,0 +1,166 @@
+// Feeding draws to the plans and rendering each plan's history.
+#include "engine/plan_engine.h"
+
+#include "engine/digest.h"
+#include "text/numbers.h"
+#include "text/split.h"
+
+namespace k3 {
+
+void 类_计划引擎::选择计划员(std::string 名) {
+    计划员种子_ = 计划员种子(名);
+    计划员_ = std::move(名);
+}
+
+bool 类_计划引擎::添加计划(std::string_view 玩法名, std::string_view 计划名, int 期数) {
+    const 玩法解析结果 解析 = 模式表_.解析玩法名(玩法名);
+    if (!解析.找到) {
+        return false;
+    }
+    auto 预测器 = 创建预测器(解析.参数, std::string(计划名));
+    if (!预测器) {
+        return false;
+    }
+    计划记录 计划;
+    计划.计划名 = 预测器->取计划名();
+    计划.显示方式 = 预测器->取显示方式();
+    计划.期数 = 预测器->取期数();
+    计划.计划种子 = 计划种子(计划.计划名);
+    计划.预测器 = std::move(预测器);
+    计划表_.push_back(std::move(计划));
+    置计划期数(期数, 计划名, false);
+    return true;
+}
+
+void 类_计划引擎::置计划期数(int 期数, std::string_view 计划名, bool 全部) {
+    if (全部) {
+        for (auto& 计划 : 计划表_) {
+            计划.期数 = 期数;
+        }
+        return;
+    }
+    if (const int i = 查找计划(计划名); i > 0) {
+        计划表_[static_cast<std::size_t>(i - 1)].期数 = 期数;
+    }
+}
+
+void 类_计划引擎::清空周期() {
+    for (auto& 计划 : 计划表_) {
+        计划.周期表.clear();
+    }
+}
+
+int 类_计划引擎::查找计划(std::string_view 计划名) const {
+    for (std::size_t i = 0; i < 计划表_.size(); ++i) {
+        if (计划表_[i].计划名 == 计划名) {
+            return static_cast<int>(i + 1);
+        }
+    }
+    return 0;
+}
+
+std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) const {
+    // The last two characters, not bytes: a character may take several bytes.
+    std::size_t 起点 = 期号.size();
+    for (int 字符 = 0; 字符 < 2 && 起点 > 0; ++字符) {
+        do {
+            --起点;
+        } while (起点 > 0 && (static_cast<unsigned char>(期号[起点]) & 0xC0) == 0x80);
+    }
+    const std::string_view 末两位 = 期号.substr(起点);
+    std::int64_t x = std::int64_t{到整数(末两位)} + 偏移;
+    if (x > 每日期数_) {
+        // Repeated subtraction, done in one step so that a huge offset cannot spin.
+        x = (x - 1) % 每日期数_ + 1;
+    }
+    const std::string 十进制 = 整数到文本(x);
+    if (x < 10) {
+        return "00" + 十进制;
+    }
+    if (x < 100) {
+        return "0" + 十进制;
+    }
+    return 十进制;
+}
+
+void 类_计划引擎::开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const {
+    周期记录 周期;
+    周期.起始期 = 日内序号(前一期号, 1);
+    周期.结束期 = 日内序号(前一期号, 计划.期数);
+    周期.预测 = 计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子));
+    计划.周期表.push_back(std::move(周期));
+}
+
+void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view 开奖号, std::int32_t 序号) {
+    const 开奖号列表 号码 = 分割文本(开奖号, ",");
+    if (号码.size() != 3 || 序号 == 0) {
+        return;
+    }
+    const std::string 日号 = 日内序号(期号, 0);
+    const int d = 到整数(日号);
+    const std::uint32_t 基数 = static_cast<std::uint32_t>(计划员种子_) +
+                               static_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(序号);
+    for (auto& 计划 : 计划表_) {
+        if (计划.周期表.empty()) {
+            开启周期(计划, 整数到文本(到长整数(期号) - 1), 基数);
+        }
+        周期记录& c = 计划.周期表.back();
+        c.核对期 = 日号;
+        c.核对号 = std::string(开奖号);
+        c.状态 = 计划.预测器->验证预测(号码, c.预测) ? 2 : 1;
+        if (c.状态 == 2) {
+            开启周期(计划, 期号, 基数);
+            continue;
+        }
+        if (d == 到整数(c.结束期)) {
+            if (连挂清空_) {
+                const std::size_t n = 计划.周期表.size();
+                int 挂数 = 0;
+                for (std::size_t i = n >= 3 ? n - 3 : 0; i < n; ++i) {
+                    挂数 += 计划.周期表[i].状态 == 1;
+                }
+                if (挂数 >= 2) {
+                    计划.周期表.clear();
+                }
+            }
+            开启周期(计划, 期号, 基数);
+            continue;
+        }
+        c.状态 = 0;
+    }
+}
+
+std::string 类_计划引擎::取计划文本(std::string_view 计划名) const {
+    const int i = 查找计划(计划名);
+    if (i == 0) {
+        return {};
+    }
+    const 计划记录& 计划 = 计划表_[static_cast<std::size_t>(i - 1)];
+    std::string 文本;
+    for (const 周期记录& c : 计划.周期表) {
+        if (计划.期数 == 1) {
+            文本 += c.起始期 + "期 ";
+        } else {
+            文本 += c.起始期 + "-" + c.结束期 + "期 ";
+        }
+        std::string 结果;
+        if (c.状态 == 2) {
+            结果 = "<" + c.核对期 + "期-" + c.核对号 + ">→中";
+        } else if (c.状态 == 1) {
+            结果 = 计划.期数 == 1 ? "<" + c.核对期 + "期-" + c.核对号 + ">→无" : "挂";
+        } else {
+            结果 = "等开";
+        }
+        if (计划.显示方式 == 2) {
+            文本 += 计划员_ + 计划.计划名 + " " + 结果 + "\r\n";
+        } else {
+            文本 += 计划员_ + 计划.计划名 + "【" + c.预测 + "】 " + 结果 + "\r\n";
+        }
+    }
+    if (计划.显示方式 == 2 && !计划.周期表.empty()) {
+        文本 += "\r\n\r\n " + 计划.周期表.back().预测 + "\r\n";
+    }
+    return 文本;
+}
+
+} // namespace k3

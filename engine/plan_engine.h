@@ -1,0 +1,72 @@
+// The plan engine: plans, their prediction cycles, judging each draw and rendering plan texts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/play_name.h"
+#include "engine/predictors.h"
+
+namespace k3 {
+
+// One prediction cycle of a plan.
+struct 周期记录 {
+    std::string 起始期; // day number of the first draw covered, three digits
+    std::string 结束期; // day number of the last draw covered
+    int 状态 = 0;       // 0 open, 1 missed, 2 hit
+    std::string 预测;
+    std::string 核对期; // day number of the last draw judged; empty until then
+    std::string 核对号; // that draw's numbers
+};
+
+// One plan: a play predicted cycle after cycle.
+struct 计划记录 {
+    std::string 计划名;
+    std::unique_ptr<类_预测接口> 预测器;
+    std::int32_t 计划种子 = 0;
+    std::vector<周期记录> 周期表;
+    int 显示方式 = 1;
+    int 期数 = 3;
+};
+
+class 类_计划引擎 {
+public:
+    explicit 类_计划引擎(const 类_玩法模式表& 模式表) : 模式表_(模式表) {}
+
+    void 选择计划员(std::string 名);
+    const std::string& 计划员() const { return 计划员_; }
+
+    // False, with nothing added, when the play name is unknown or its parameters are outside what
+    // its predictor can serve.
+    bool 添加计划(std::string_view 玩法名, std::string_view 计划名, int 期数);
+    void 置计划期数(int 期数, std::string_view 计划名, bool 全部);
+    void 清空周期();
+    void 录入开奖(std::string_view 期号, std::string_view 开奖号, std::int32_t 序号);
+    std::string 取计划文本(std::string_view 计划名) const;
+
+    // 1-based index of the first plan with this name, 0 when there is none.
+    int 查找计划(std::string_view 计划名) const;
+
+    const std::vector<计划记录>& 计划表() const { return 计划表_; }
+
+    // Draws per day: day numbers above it wrap around.
+    int 每日期数() const { return 每日期数_; }
+
+    // The day number of an issue moved on by `偏移`, three digits, wrapping after 每日期数.
+    std::string 日内序号(std::string_view 期号, int 偏移) const;
+
+private:
+    void 开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const;
+
+    const 类_玩法模式表& 模式表_;
+    std::string 计划员_;
+    std::int32_t 计划员种子_ = 0;
+    std::vector<计划记录> 计划表_;
+    int 每日期数_ = 82;
+    bool 连挂清空_ = true;
+};
+
+} // namespace k3

@@ -1,0 +1,253 @@
+// Predictions drawn from the seeded generator, and judging them against a draw.
+#include "engine/predictors.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/lcg.h"
+#include "text/numbers.h"
+#include "text/split.h"
+
+namespace k3 {
+namespace {
+
+// Above this a 独胆 prediction would only be a longer list of repeats; the bound keeps a mistyped
+// play word from building a text of gigabytes.
+constexpr int 独胆码数上限 = 100;
+
+std::string 两位数(int x) {
+    return x < 10 ? "0" + std::to_string(x) : std::to_string(x);
+}
+
+// `个数` distinct numbers from 1 … 6 in drawing order, then sorted. The caller guarantees
+// 1 ≤ 个数 ≤ 6, so the loop finishes.
+std::vector<int> 抽取不同号(std::uint32_t 种子, int 个数) {
+    类_随机数发生器 发生器(种子);
+    std::vector<int> 集合;
+    while (static_cast<int>(集合.size()) < 个数) {
+        const int x = 发生器.随机整数(1, 6);
+        if (std::find(集合.begin(), 集合.end(), x) == 集合.end()) {
+            集合.push_back(x);
+        }
+    }
+    std::sort(集合.begin(), 集合.end());
+    return 集合;
+}
+
+std::string 连接(const std::vector<int>& 数, const char* 分隔, bool 两位) {
+    std::string 结果;
+    for (std::size_t i = 0; i < 数.size(); ++i) {
+        if (i > 0) {
+            结果 += 分隔;
+        }
+        结果 += 两位 ? 两位数(数[i]) : std::to_string(数[i]);
+    }
+    return 结果;
+}
+
+// The drawn number at 1-based position p, or the empty text when the draw has no such position.
+std::string_view 位置号(const 开奖号列表& 号码, int p) {
+    if (p < 1 || p > static_cast<int>(号码.size())) {
+        return {};
+    }
+    return 号码[static_cast<std::size_t>(p - 1)];
+}
+
+int 和值(const 开奖号列表& 号码, int 起始位置, int 位数) {
+    int 和 = 0;
+    for (int p = 起始位置; p < 起始位置 + 位数; ++p) {
+        和 += 到整数(位置号(号码, p));
+    }
+    return 和;
+}
+
+} // namespace
+
+void 类_位定预测::设置参数(int 位置, int 码数, std::string 计划名) {
+    位置_ = 位置;
+    码数_ = 码数;
+    置计划名(std::move(计划名));
+    置显示方式(码数 > 3 ? 1 : 2);
+}
+
+std::string 类_位定预测::取下期预测(std::uint32_t 种子) const {
+    return 连接(抽取不同号(种子, 码数_), " ", true);
+}
+
+bool 类_位定预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
+    return 预测.find(位置号(号码, 位置_)) != std::string_view::npos;
+}
+
+std::unique_ptr<类_预测接口> 类_位定预测::克隆() const {
+    return std::make_unique<类_位定预测>(*this);
+}
+
+void 类_同号预测::设置参数(int 同号数, std::string 计划名) {
+    同号数_ = 同号数;
+    置计划名(std::move(计划名));
+}
+
+std::string 类_同号预测::取下期预测(std::uint32_t 种子) const {
+    类_随机数发生器 发生器(种子);
+    const int x = 发生器.随机整数(1, 6);
+    return std::string(static_cast<std::size_t>(std::max(同号数_, 0)), static_cast<char>('0' + x));
+}
+
+bool 类_同号预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
+    std::string 连号;
+    for (const auto& n : 号码) {
+        连号 += n;
+    }
+    return 连号.find(预测) != std::string::npos;
+}
+
+std::unique_ptr<类_预测接口> 类_同号预测::克隆() const {
+    return std::make_unique<类_同号预测>(*this);
+}
+
+void 类_不同号预测::设置参数(int 命中数, int 选号数, std::string 计划名) {
+    命中数_ = 命中数;
+    选号数_ = 选号数;
+    置计划名(std::move(计划名));
+}
+
+std::string 类_不同号预测::取下期预测(std::uint32_t 种子) const {
+    return 连接(抽取不同号(种子, 选号数_), ",", false);
+}
+
+bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
+    int 个数 = 0;
+    for (const auto& 部分 : 分割文本(预测, ",")) {
+        if (std::find(号码.begin(), 号码.end(), 部分) != 号码.end()) {
+            ++个数;
+        }
+    }
+    return 个数 >= 命中数_;
+}
+
+std::unique_ptr<类_预测接口> 类_不同号预测::克隆() const {
+    return std::make_unique<类_不同号预测>(*this);
+}
+
+void 类_和值单双预测::设置参数(int 起始位置, int 位数, std::string 计划名) {
+    起始位置_ = 起始位置;
+    位数_ = 位数;
+    置计划名(std::move(计划名));
+}
+
+std::string 类_和值单双预测::取下期预测(std::uint32_t 种子) const {
+    类_随机数发生器 发生器(种子);
+    return 发生器.随机整数(1, 2) == 1 ? "单" : "双";
+}
+
+bool 类_和值单双预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
+    const double 余 = std::fmod(static_cast<double>(和值(号码, 起始位置_, 位数_)), 2.0);
+    return 预测 == (std::fabs(余) <= 1e-7 ? "双" : "单");
+}
+
+std::unique_ptr<类_预测接口> 类_和值单双预测::克隆() const {
+    return std::make_unique<类_和值单双预测>(*this);
+}
+
+void 类_和值大小预测::设置参数(int 起始位置, int 位数, std::string 计划名) {
+    起始位置_ = 起始位置;
+    位数_ = 位数;
+    置计划名(std::move(计划名));
+}
+
+std::string 类_和值大小预测::取下期预测(std::uint32_t 种子) const {
+    类_随机数发生器 发生器(种子);
+    return 发生器.随机整数(1, 2) == 1 ? "小" : "大";
+}
+
+bool 类_和值大小预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
+    return 预测 == (和值(号码, 起始位置_, 位数_) <= 10 ? "小" : "大");
+}
+
+std::unique_ptr<类_预测接口> 类_和值大小预测::克隆() const {
+    return std::make_unique<类_和值大小预测>(*this);
+}
+
+void 类_独胆预测::设置参数(int 码数, std::string 计划名) {
+    码数_ = 码数;
+    置计划名(std::move(计划名));
+}
+
+std::string 类_独胆预测::取下期预测(std::uint32_t 种子) const {
+    类_随机数发生器 发生器(种子);
+    std::string 结果;
+    for (int i = 1; i <= 码数_ - 1; ++i) {
+        结果 += 两位数(发生器.随机整数(1, 6));
+        结果 += ",";
+    }
+    结果 += 两位数(发生器.随机整数(1, 6));
+    return 结果;
+}
+
+bool 类_独胆预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
+    return std::any_of(号码.begin(), 号码.end(), [&](const std::string& n) {
+        return 预测.find(n) != std::string_view::npos;
+    });
+}
+
+std::unique_ptr<类_预测接口> 类_独胆预测::克隆() const {
+    return std::make_unique<类_独胆预测>(*this);
+}
+
+bool 参数可用(const 玩法参数& p) {
+    switch (p.种类) {
+    case 玩法种类::位定:
+        return p.位置 >= 1 && p.位置 <= 3 && p.码数 >= 1 && p.码数 <= 6;
+    case 玩法种类::不同号:
+        return p.选号数 >= 1 && p.选号数 <= 6;
+    case 玩法种类::和值单双:
+    case 玩法种类::和值大小:
+        return p.起始位置 >= 1 && p.位数 >= 1 && p.起始位置 + p.位数 - 1 <= 3;
+    case 玩法种类::独胆:
+        return p.码数 <= 独胆码数上限;
+    case 玩法种类::同号复选:
+        return p.同号数 >= 0 && p.同号数 <= 3;
+    }
+    return false;
+}
+
+std::unique_ptr<类_预测接口> 创建预测器(const 玩法参数& p, std::string 计划名) {
+    if (!参数可用(p)) {
+        return nullptr;
+    }
+    switch (p.种类) {
+    case 玩法种类::位定: {
+        auto 预测器 = std::make_unique<类_位定预测>();
+        预测器->设置参数(p.位置, p.码数, std::move(计划名));
+        return 预测器;
+    }
+    case 玩法种类::同号复选: {
+        auto 预测器 = std::make_unique<类_同号预测>();
+        预测器->设置参数(p.同号数, std::move(计划名));
+        return 预测器;
+    }
+    case 玩法种类::不同号: {
+        auto 预测器 = std::make_unique<类_不同号预测>();
+        预测器->设置参数(p.命中数, p.选号数, std::move(计划名));
+        return 预测器;
+    }
+    case 玩法种类::和值单双: {
+        auto 预测器 = std::make_unique<类_和值单双预测>();
+        预测器->设置参数(p.起始位置, p.位数, std::move(计划名));
+        return 预测器;
+    }
+    case 玩法种类::和值大小: {
+        auto 预测器 = std::make_unique<类_和值大小预测>();
+        预测器->设置参数(p.起始位置, p.位数, std::move(计划名));
+        return 预测器;
+    }
+    case 玩法种类::独胆: {
+        auto 预测器 = std::make_unique<类_独胆预测>();
+        预测器->设置参数(p.码数, std::move(计划名));
+        return 预测器;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace k3

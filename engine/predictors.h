@@ -1,0 +1,124 @@
+// The predictor family: one class per play kind, each predicting a cycle and judging a draw.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/play_name.h"
+
+namespace k3 {
+
+// The three drawn numbers as one-digit texts, in draw order.
+using 开奖号列表 = std::vector<std::string>;
+
+class 类_预测接口 {
+public:
+    virtual ~类_预测接口() = default;
+
+    virtual int 取期数() const { return 期数_; }
+    virtual void 置期数(int 期数) { 期数_ = 期数; }
+    virtual int 取显示方式() const { return 显示方式_; }
+    virtual void 置显示方式(int 方式) { 显示方式_ = 方式; }
+    virtual std::string 取计划名() const { return 计划名_; }
+    virtual void 置计划名(std::string 名) { 计划名_ = std::move(名); }
+
+    // Every prediction seeds its own generator, so no state carries over between predictions.
+    virtual std::string 取下期预测(std::uint32_t 种子) const = 0;
+    virtual bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const = 0;
+
+    // A deep copy; plans own their own configured predictor.
+    virtual std::unique_ptr<类_预测接口> 克隆() const = 0;
+
+protected:
+    类_预测接口() = default;
+    类_预测接口(const 类_预测接口&) = default;
+    类_预测接口& operator=(const 类_预测接口&) = default;
+
+private:
+    std::string 计划名_;
+    int 期数_ = 3;
+    int 显示方式_ = 1;
+};
+
+class 类_位定预测 final : public 类_预测接口 {
+public:
+    void 设置参数(int 位置, int 码数, std::string 计划名);
+    std::string 取下期预测(std::uint32_t 种子) const override;
+    bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
+    std::unique_ptr<类_预测接口> 克隆() const override;
+
+private:
+    int 位置_ = 1;
+    int 码数_ = 1;
+};
+
+class 类_同号预测 final : public 类_预测接口 {
+public:
+    void 设置参数(int 同号数, std::string 计划名);
+    std::string 取下期预测(std::uint32_t 种子) const override;
+    bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
+    std::unique_ptr<类_预测接口> 克隆() const override;
+
+private:
+    int 同号数_ = 2;
+};
+
+class 类_不同号预测 final : public 类_预测接口 {
+public:
+    void 设置参数(int 命中数, int 选号数, std::string 计划名);
+    std::string 取下期预测(std::uint32_t 种子) const override;
+    bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
+    std::unique_ptr<类_预测接口> 克隆() const override;
+
+private:
+    int 命中数_ = 2;
+    int 选号数_ = 4;
+};
+
+class 类_和值单双预测 final : public 类_预测接口 {
+public:
+    void 设置参数(int 起始位置, int 位数, std::string 计划名);
+    std::string 取下期预测(std::uint32_t 种子) const override;
+    bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
+    std::unique_ptr<类_预测接口> 克隆() const override;
+
+private:
+    int 起始位置_ = 1;
+    int 位数_ = 3;
+};
+
+class 类_和值大小预测 final : public 类_预测接口 {
+public:
+    void 设置参数(int 起始位置, int 位数, std::string 计划名);
+    std::string 取下期预测(std::uint32_t 种子) const override;
+    bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
+    std::unique_ptr<类_预测接口> 克隆() const override;
+
+private:
+    int 起始位置_ = 1;
+    int 位数_ = 3;
+};
+
+class 类_独胆预测 final : public 类_预测接口 {
+public:
+    void 设置参数(int 码数, std::string 计划名);
+    std::string 取下期预测(std::uint32_t 种子) const override;
+    bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
+    std::unique_ptr<类_预测接口> 克隆() const override;
+
+private:
+    int 码数_ = 1;
+};
+
+// True when a predictor of this kind can serve the parameters: every position read lies within
+// the three drawn numbers and every drawing loop can finish.
+bool 参数可用(const 玩法参数& 参数);
+
+// A predictor of the play's kind, configured with its parameters and the plan's name; nothing
+// when the parameters are outside what the predictor can serve.
+std::unique_ptr<类_预测接口> 创建预测器(const 玩法参数& 参数, std::string 计划名);
+
+} // namespace k3
