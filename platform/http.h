@@ -1,0 +1,55 @@
+// HTTP requests as the program needs them: one connection object per client, bounded in time and
+// size.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace k3 {
+
+// Limits of every request made through one connection.
+struct HTTP设置 {
+    long 连接超时毫秒 = 5000;
+    long 总超时毫秒 = 15000;
+    std::size_t 应答上限 = 16u * 1024u * 1024u; // larger replies are refused
+};
+
+struct HTTP头 {
+    std::string 名;
+    std::string 值;
+};
+
+struct HTTP请求 {
+    std::string 方法 = "GET"; // "GET" or "POST"
+    std::string 地址;
+    std::vector<HTTP头> 头; // sent in this order
+    std::string 正文;       // POST only
+};
+
+struct HTTP应答 {
+    bool 成功 = false; // an answer arrived within the limits; false for any failure
+    long 状态 = 0;     // HTTP status when 成功
+    std::string 正文;  // the body bytes; empty whenever 成功 is false
+};
+
+// One client's connection: it keeps its socket between requests so that keep-alive works.
+// Used from one thread at a time.
+class HTTP连接 {
+public:
+    virtual ~HTTP连接() = default;
+    virtual HTTP应答 执行(const HTTP请求& 请求) = 0;
+};
+
+// Makes connections; the application owns one and hands it down by reference.
+class HTTP平台 {
+public:
+    virtual ~HTTP平台() = default;
+    virtual std::unique_ptr<HTTP连接> 新建连接(const HTTP设置& 设置) = 0;
+};
+
+// The system's implementation (libcurl).
+std::unique_ptr<HTTP平台> 新建系统HTTP平台();
+
+} // namespace k3
