@@ -1,4 +1,5 @@
 // Tests of the plan engine: cycles, judging, the clearing rule, day numbers and plan texts.
+#include "engine/digest.h"
 #include "engine/plan_engine.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +182,24 @@ TEST(类_计划引擎, AddingAPlanByAnExistingNameLeavesTheFirstWithThePeriod) {
     EXPECT_EQ(引擎.计划表()[1].期数, 3);
     EXPECT_EQ(引擎.查找计划("同名"), 1);
     EXPECT_EQ(引擎.查找计划("x"), 0);
+}
+
+TEST(Digests, AreTakenOverGbkBytes) {
+    EXPECT_EQ(取MD5("红马计划"), "1aa3e9812091a0700aa9d3afe1ccfb38");
+    EXPECT_EQ(计划员种子("红马计划"), 446949761);
+    EXPECT_EQ(计划员种子("九天计划"), 1020240498);
+    EXPECT_EQ(计划种子("和值大小"), 11836362);
+    EXPECT_EQ(计划种子("个位定3码"), 1769359);
+}
+
+TEST(类_计划引擎, SeedsTheFirstCycleFromPlannerDayNumberSerialAndPlan) {
+    const 类_玩法模式表 模式表;
+    类_计划引擎 引擎(模式表);
+    引擎.选择计划员("红马计划");
+    引擎.添加计划("和值大小", "和值大小", 3);
+    引擎.录入开奖("20261214001", "1,1,1", 101);
+    类_和值大小预测 预测器;
+    预测器.设置参数(1, 3, "和值大小");
+    EXPECT_EQ(引擎.计划表()[0].周期表[0].预测,
+              预测器.取下期预测(446949761u + 1u + 101u + 11836362u));
 }

@@ -1,1 +1,141 @@
-int main() { return 0; }
+// k3plan: prints the plan box text for a draw history, as the program shows it after a
+// recomputation.
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/records.h"
+#include "text/split.h"
+#include "tools/k3plan/history_file.h"
+#include "tools/k3plan/plan_run.h"
+
+namespace {
+
+constexpr std::string_view 用法 =
+    R"(Usage: k3plan --history FILE [--planner NAME] [--periods N] [--play NAME]...
+
+Prints, in UTF-8, the text the program's plan box shows after recomputing every plan over a
+draw history.
+
+  --history FILE  the draw history: one draw per line, newest first, lines separated by CR LF
+                  (a bare LF is accepted; an empty last line is ignored), fields separated by
+                  "|+|" in the order: issue prefix, issue, draw time, numbers ("2,4,6"), serial.
+                  Draws whose numbers are not three, or whose serial is 0, are skipped.
+  --planner NAME  the planner whose seeds are used (default: the first planner of the edition,
+                  红马计划); any name is accepted.
+  --periods N     draws per prediction cycle for every plan, a whole number from 1 (default 3).
+  --play NAME     a play to print, repeatable, in the given order (default: all sixteen plays of
+                  the edition in catalogue order). A play that no plan has prints as empty.
+  --help          shows this text.
+
+For each play the plan text is printed followed by CR LF CR LF; lines end with CR LF.
+
+Exit status: 0 on success; 1 when the history file cannot be read; 2 for a line without exactly
+five fields (its line number is named), a bad --periods value or an unknown option.
+)";
+
+int 用法错误(const std::string& 消息) {
+    std::cerr << "k3plan: " << 消息 << "\n\n" << 用法;
+    return 2;
+}
+
+// A whole number from 1 up that fits in 32 bits.
+std::optional<int> 读期数(std::string_view 文本) {
+    if (文本.empty() || 文本.size() > 10) {
+        return std::nullopt;
+    }
+    long long 值 = 0;
+    for (char c : 文本) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        值 = 值 * 10 + (c - '0');
+    }
+    if (值 < 1 || 值 > 2147483647) {
+        return std::nullopt;
+    }
+    return static_cast<int>(值);
+}
+
+std::optional<std::string> 读文件(const std::string& 路径) {
+    std::FILE* 文件 = std::fopen(路径.c_str(), "rb");
+    if (文件 == nullptr) {
+        return std::nullopt;
+    }
+    std::string 内容;
+    char 缓冲[65536];
+    std::size_t 读数;
+    while ((读数 = std::fread(缓冲, 1, sizeof 缓冲, 文件)) > 0) {
+        内容.append(缓冲, 读数);
+    }
+    const bool 出错 = std::ferror(文件) != 0;
+    std::fclose(文件);
+    if (出错) {
+        return std::nullopt;
+    }
+    return 内容;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const k3::版本信息 版本 = k3::本版版本信息();
+    std::optional<std::string> 历史文件;
+    k3::计划运行参数 参数;
+    参数.计划员 = k3::分割文本(版本.计划员列表, " ").front();
+
+    const std::vector<std::string_view> 实参(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < 实参.size(); ++i) {
+        const std::string_view 选项 = 实参[i];
+        if (选项 == "--help" || 选项 == "-h") {
+            std::cout << 用法;
+            return 0;
+        }
+        const bool 带值 =
+            选项 == "--history" || 选项 == "--planner" || 选项 == "--periods" || 选项 == "--play";
+        if (!带值) {
+            return 用法错误("unknown option '" + std::string(选项) + "'");
+        }
+        if (i + 1 >= 实参.size()) {
+            return 用法错误("option '" + std::string(选项) + "' needs a value");
+        }
+        const std::string 值(实参[++i]);
+        if (选项 == "--history") {
+            历史文件 = 值;
+        } else if (选项 == "--planner") {
+            参数.计划员 = 值;
+        } else if (选项 == "--periods") {
+            const auto 期数 = 读期数(值);
+            if (!期数) {
+                return 用法错误("--periods must be a whole number from 1, not '" + 值 + "'");
+            }
+            参数.期数 = *期数;
+        } else {
+            参数.玩法.push_back(值);
+        }
+    }
+    if (!历史文件) {
+        return 用法错误("--history FILE is required");
+    }
+    if (参数.玩法.empty()) {
+        参数.玩法 = k3::分割文本(k3::替换文本(版本.玩法列表, "\r\n", " "), " ");
+    }
+
+    const auto 内容 = 读文件(*历史文件);
+    if (!内容) {
+        std::cerr << "k3plan: cannot read the history file '" << *历史文件 << "'\n";
+        return 1;
+    }
+    const auto 读取 = k3::读开奖表(*内容);
+    if (!读取.成功) {
+        std::cerr << "k3plan: " << *历史文件 << ": line " << 读取.错误行
+                  << " does not have exactly five fields separated by \"|+|\"\n";
+        return 2;
+    }
+    const std::string 文本 = k3::运行计划(版本, 读取.历史, 参数);
+    std::fwrite(文本.data(), 1, 文本.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

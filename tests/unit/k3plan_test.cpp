@@ -1,0 +1,136 @@
+// Tests of the k3plan command line: output to the byte, options and the answers to bad input.
+#include "records/records.h"
+#include "text/split.h"
+#include "tools/k3plan/history_file.h"
+#include "tools/k3plan/plan_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+using namespace k3;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct 运行结果 {
+    int 退出码 = -1;
+    std::string 输出, 错误;
+};
+
+std::string 读(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class K3plan : public ::testing::Test {
+protected:
+    void SetUp() override {
+        目录 = fs::temp_directory_path() / ("k3plan_test_" + std::to_string(::getpid()));
+        fs::create_directories(目录);
+    }
+    void TearDown() override { fs::remove_all(目录); }
+
+    fs::path 写(const std::string& 名, const std::string& 内容) {
+        const fs::path p = 目录 / 名;
+        std::ofstream(p, std::ios::binary) << 内容;
+        return p;
+    }
+
+    // Runs the tool with arguments quoted for the shell by the test itself.
+    运行结果 运行(const std::string& 参数) {
+        const std::string 命令 = std::string("'") + K3PLAN_PATH + "' " + 参数 + " >'" +
+                                 (目录 / "out").string() + "' 2>'" + (目录 / "err").string() + "'";
+        const int 状态 = std::system(命令.c_str());
+        return {WIFEXITED(状态) ? WEXITSTATUS(状态) : -1, 读(目录 / "out"), 读(目录 / "err")};
+    }
+
+    fs::path 目录;
+};
+
+const std::string 三行 = "20261214|+|003|+|2026-12-14 09:00:00|+|1,4,5|+|103\r\n"
+                         "20261214|+|002|+|2026-12-14 08:50:00|+|2,4,6|+|102\r\n"
+                         "20261214|+|001|+|2026-12-14 08:40:00|+|1,1,3|+|101\r\n";
+
+} // namespace
+
+TEST_F(K3plan, PrintsThePlanBoxTextOfAllSixteenPlaysByDefault) {
+    const auto 结果 = 运行("--history '" + 写("h.txt", 三行).string() + "'");
+    ASSERT_EQ(结果.退出码, 0) << 结果.错误;
+    EXPECT_EQ(结果.错误, "");
+    const 版本信息 v = 本版版本信息();
+    计划运行参数 参数{"红马计划", 3, 分割文本(替换文本(v.玩法列表, "\r\n", " "), " ")};
+    EXPECT_EQ(结果.输出, 运行计划(v, 读开奖表(三行).历史, 参数));
+    EXPECT_TRUE(结果.输出.starts_with("001-003期 红马计划和值大小【")) << 结果.输出;
+    EXPECT_EQ(std::count(结果.输出.begin(), 结果.输出.end(), '\n') -
+                  std::count(结果.输出.begin(), 结果.输出.end(), '\r'),
+              0);
+}
+
+TEST_F(K3plan, HonoursPlannerPeriodsAndPlaysAndAcceptsBareLineFeeds) {
+    const std::string 文件 = 写("h.txt", 三行).string();
+    const std::string 无回车 = 写("lf.txt", 替换文本(三行, "\r\n", "\n")).string();
+    const auto 结果 =
+        运行("--history '" + 文件 +
+             "' --planner 自选 --periods 1 --play 二不同号 --play 没有 --play 和值大小");
+    ASSERT_EQ(结果.退出码, 0) << 结果.错误;
+    计划运行参数 参数{"自选", 1, {"二不同号", "没有", "和值大小"}};
+    const std::string 期望 = 运行计划(本版版本信息(), 读开奖表(三行).历史, 参数);
+    EXPECT_EQ(结果.输出, 期望);
+    EXPECT_NE(期望.find("\r\n\r\n\r\n\r\n001期 自选和值大小【"), std::string::npos);
+    EXPECT_EQ(运行("--history '" + 无回车 +
+                   "' --planner 自选 --periods 1 --play 二不同号 --play 没有 --play 和值大小")
+                  .输出,
+              期望);
+}
+
+TEST_F(K3plan, AnswersBadInputOnStderrWithNothingOnStdout) {
+    struct 例 {
+        std::string 参数;
+        int 退出码;
+        std::string 错误片段;
+    };
+    const std::string 好 = 写("good.txt", 三行).string();
+    const std::string 坏 =
+        写("bad.txt", "a|+|001|+|t|+|1,2,3|+|5\r\na|+|002|+|t|+|1,2,3\r\n").string();
+    const std::string 空行 =
+        写("blank.txt", "a|+|001|+|t|+|1,2,3|+|5\r\n\r\na|+|002|+|t|+|1,2,3|+|6\r\n").string();
+    const 例 例表[] = {
+        {"--history '" + 坏 + "'", 2, "line 2"},
+        {"--history '" + 空行 + "'", 2, "line 2"},
+        {"--history '" + (目录 / "missing").string() + "'", 1, "cannot read"},
+        {"--history '" + 目录.string() + "'", 1, "cannot read"},
+        {"--history '" + 好 + "' --periods 0", 2, "Usage"},
+        {"--history '" + 好 + "' --periods 2x", 2, "Usage"},
+        {"--history '" + 好 + "' --periods -1", 2, "Usage"},
+        {"--history '" + 好 + "' --periods", 2, "Usage"},
+        {"--history '" + 好 + "' --verbose", 2, "Usage"},
+        {"", 2, "Usage"},
+    };
+    for (const auto& e : 例表) {
+        const auto 结果 = 运行(e.参数);
+        EXPECT_EQ(结果.退出码, e.退出码) << e.参数;
+        EXPECT_EQ(结果.输出, "") << e.参数;
+        EXPECT_NE(结果.错误.find(e.错误片段), std::string::npos) << e.参数 << "\n" << 结果.错误;
+    }
+    const auto 帮助 = 运行("--help");
+    EXPECT_EQ(帮助.退出码, 0);
+    EXPECT_NE(帮助.输出.find("--periods N"), std::string::npos);
+}
+
+TEST(读开奖表, ReadsFieldsAndSkipsNothingButAFinalEmptyLine) {
+    const auto 结果 = 读开奖表("p|+|001|+|t|+|1,2|+|0\r\np|+||+||+||+| 12x\n");
+    ASSERT_TRUE(结果.成功);
+    ASSERT_EQ(结果.历史.size(), 2u);
+    EXPECT_EQ(结果.历史[0].开奖号, "1,2");
+    EXPECT_EQ(结果.历史[1].期号, "");
+    EXPECT_EQ(结果.历史[1].序号, 12);
+    EXPECT_TRUE(读开奖表("").成功);
+    EXPECT_EQ(读开奖表("a|+|b|+|c|+|d|+|\r\n").错误行, 1); // a final separator gives no empty field
+}

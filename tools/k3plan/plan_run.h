@@ -1,0 +1,21 @@
+// One recomputation as the plan box does it: load the catalogue, replay a history, render plays.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records/records.h"
+
+namespace k3 {
+
+struct 计划运行参数 {
+    std::string 计划员;
+    int 期数 = 3;
+    std::vector<std::string> 玩法; // plays to render, in order
+};
+
+// Loads the edition's plans, selects the planner, empties every cycle, sets every plan's period,
+// feeds the history oldest first and returns, for each play, its plan text followed by CR LF CR LF.
+std::string 运行计划(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数);
+
+} // namespace k3
