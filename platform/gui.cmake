@@ -1,0 +1,5 @@
+# Message boxes and the browser through Qt.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Gui)
+add_library(k3_platform_qt STATIC qt/qt_message_box.cpp qt/desktop_browser.cpp)
+target_include_directories(k3_platform_qt PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(k3_platform_qt PUBLIC k3_platform_dialogs Qt6::Widgets Qt6::Gui PRIVATE k3_options)

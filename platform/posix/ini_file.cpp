@@ -1,0 +1,241 @@
+// Reading and writing the settings file. The file is handled as GBK bytes so that whatever else
+// it holds survives a write unchanged; names and values are converted at this boundary only.
+#include "platform/posix/ini_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "text/gbk.h"
+
+namespace k3 {
+
+namespace {
+
+bool 是前导字节(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
+
+char 小写(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Compares two GBK texts, folding ASCII case but never touching the second byte of a
+// double-byte character (which may fall in the ASCII letter range).
+bool 名称相等(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto c = static_cast<unsigned char>(a[i]);
+        if (是前导字节(c) && i + 1 < a.size()) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1]) {
+                return false;
+            }
+            ++i;
+        } else if (小写(a[i]) != 小写(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Position of the first single-byte `字符` that is not the second byte of a GBK character.
+std::size_t 查找字符(std::string_view 行, char 字符) {
+    for (std::size_t i = 0; i < 行.size(); ++i) {
+        const auto c = static_cast<unsigned char>(行[i]);
+        if (是前导字节(c)) {
+            ++i;
+        } else if (行[i] == 字符) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string_view 去空白(std::string_view s) {
+    const auto 空白 = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && 空白(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && 空白(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::optional<std::string> 读全部(const std::string& 路径) {
+    std::ifstream 文件(路径, std::ios::binary);
+    if (!文件) {
+        return std::nullopt;
+    }
+    std::string 内容((std::istreambuf_iterator<char>(文件)), std::istreambuf_iterator<char>());
+    if (文件.bad()) {
+        return std::nullopt;
+    }
+    return 内容;
+}
+
+std::vector<std::string> 分行(const std::string& 内容) {
+    std::vector<std::string> 行表;
+    std::size_t 起点 = 0;
+    while (起点 < 内容.size()) {
+        std::size_t 终点 = 内容.find('\n', 起点);
+        if (终点 == std::string::npos) {
+            终点 = 内容.size();
+        }
+        std::string 行 = 内容.substr(起点, 终点 - 起点);
+        if (!行.empty() && 行.back() == '\r') {
+            行.pop_back();
+        }
+        行表.push_back(std::move(行));
+        起点 = 终点 + 1;
+    }
+    return 行表;
+}
+
+// The section name of a "[name]" line.
+std::optional<std::string_view> 节名(std::string_view 行) {
+    行 = 去空白(行);
+    if (行.empty() || 行.front() != '[') {
+        return std::nullopt;
+    }
+    const std::size_t 终点 = 查找字符(行, ']');
+    if (终点 == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return 去空白(行.substr(1, 终点 - 1));
+}
+
+struct 键值行 {
+    std::string_view 键;
+    std::string_view 值;
+};
+
+std::optional<键值行> 拆键值(std::string_view 行) {
+    const std::string_view 去后 = 去空白(行);
+    if (去后.empty() || 去后.front() == ';') {
+        return std::nullopt;
+    }
+    const std::size_t 等号 = 查找字符(去后, '=');
+    if (等号 == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return 键值行{去空白(去后.substr(0, 等号)), 去空白(去后.substr(等号 + 1))};
+}
+
+} // namespace
+
+std::string 类_INI文件::读文本(const std::string& 路径, std::string_view 节, std::string_view 键,
+                               std::string_view 默认) {
+    const auto 内容 = 读全部(路径);
+    if (!内容) {
+        return std::string(默认);
+    }
+    const std::string 节GBK = 转GBK(节);
+    const std::string 键GBK = 转GBK(键);
+    bool 在节内 = false;
+    for (const std::string& 行 : 分行(*内容)) {
+        if (const auto 名 = 节名(行)) {
+            在节内 = 名称相等(*名, 节GBK);
+            continue;
+        }
+        if (!在节内) {
+            continue;
+        }
+        const auto 项 = 拆键值(行);
+        if (!项 || !名称相等(项->键, 键GBK)) {
+            continue;
+        }
+        std::string_view 值 = 项->值;
+        if (值.size() >= 2 && (值.front() == '"' || 值.front() == '\'') &&
+            值.back() == 值.front()) {
+            值 = 值.substr(1, 值.size() - 2);
+        }
+        return 转UTF8(值);
+    }
+    return std::string(默认);
+}
+
+bool 类_INI文件::写文本(const std::string& 路径, std::string_view 节, std::string_view 键,
+                        std::string_view 值) {
+    const auto 旧内容 = 读全部(路径);
+    std::vector<std::string> 行表 = 旧内容 ? 分行(*旧内容) : std::vector<std::string>{};
+    const std::string 节GBK = 转GBK(节);
+    const std::string 键GBK = 转GBK(键);
+    const std::string 新行 = 键GBK + "=" + 转GBK(值);
+
+    std::optional<std::size_t> 节开始;
+    std::size_t 插入处 = 0; // after the last non-blank line of the section
+    bool 已写 = false;
+    for (std::size_t i = 0; i < 行表.size() && !已写; ++i) {
+        if (const auto 名 = 节名(行表[i])) {
+            if (节开始) {
+                break;
+            }
+            if (名称相等(*名, 节GBK)) {
+                节开始 = i;
+                插入处 = i + 1;
+            }
+            continue;
+        }
+        if (!节开始) {
+            continue;
+        }
+        if (!去空白(行表[i]).empty()) {
+            插入处 = i + 1;
+        }
+        const auto 项 = 拆键值(行表[i]);
+        if (项 && 名称相等(项->键, 键GBK)) {
+            行表[i] = 新行;
+            已写 = true;
+        }
+    }
+    if (!已写) {
+        if (节开始) {
+            行表.insert(行表.begin() + static_cast<std::ptrdiff_t>(插入处), 新行);
+        } else {
+            while (!行表.empty() && 去空白(行表.back()).empty()) {
+                行表.pop_back();
+            }
+            if (!行表.empty()) {
+                行表.emplace_back();
+            }
+            行表.push_back("[" + 节GBK + "]");
+            行表.push_back(新行);
+        }
+    }
+
+    std::string 内容;
+    for (const std::string& 行 : 行表) {
+        内容 += 行;
+        内容 += "\r\n";
+    }
+    // Written beside the file and renamed over it, so that a failed write never leaves half a file.
+    const std::string 临时路径 = 路径 + ".tmp";
+    {
+        std::ofstream 文件(临时路径, std::ios::binary | std::ios::trunc);
+        if (!文件) {
+            return false;
+        }
+        文件.write(内容.data(), static_cast<std::streamsize>(内容.size()));
+        文件.close();
+        if (!文件) {
+            std::remove(临时路径.c_str());
+            return false;
+        }
+    }
+    if (std::rename(临时路径.c_str(), 路径.c_str()) != 0) {
+        std::remove(临时路径.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool 类_INI文件::隐藏(const std::string&) {
+    return true;
+}
+
+} // namespace k3

@@ -1,0 +1,83 @@
+// Tests of the settings file on disk: Windows profile rules, GBK bytes, nothing else disturbed.
+#include "platform/posix/ini_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+#include "text/gbk.h"
+
+using namespace k3;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct INI夹具 : ::testing::Test {
+    void SetUp() override {
+        目录 = fs::temp_directory_path() /
+               ("k3_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(目录);
+        路径 = (目录 / "配置.ini").string();
+    }
+    void TearDown() override { fs::remove_all(目录); }
+
+    void 写入(const std::string& 字节) { std::ofstream(路径, std::ios::binary) << 字节; }
+    std::string 读出() const {
+        std::ifstream 文件(路径, std::ios::binary);
+        return {std::istreambuf_iterator<char>(文件), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path 目录;
+    std::string 路径;
+    类_INI文件 ini;
+};
+
+const char* const 节 = "宸衡安徽快3全能版";
+
+} // namespace
+
+TEST_F(INI夹具, MissingFileSectionOrKeyReadsTheDefault) {
+    EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "3");
+    写入(转GBK("[别的]\r\n公式期数=1\r\n"));
+    EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "3");
+    写入(转GBK(std::string("[") + 节 + "]\r\n群发结束语=x\r\n"));
+    EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "3");
+}
+
+TEST_F(INI夹具, WritingCreatesTheFileAsGbkWithCrLfLines) {
+    ASSERT_TRUE(ini.写文本(路径, 节, "公式期数", "2"));
+    ASSERT_TRUE(ini.写文本(路径, 节, "带上开奖号", "真"));
+    EXPECT_EQ(读出(), 转GBK(std::string("[") + 节 + "]\r\n公式期数=2\r\n带上开奖号=真\r\n"));
+    ASSERT_TRUE(ini.写文本(路径, 节, "公式期数", "1"));
+    EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "1");
+    EXPECT_EQ(ini.读文本(路径, 节, "带上开奖号", "假"), "真");
+    EXPECT_FALSE(fs::exists(路径 + ".tmp"));
+}
+
+TEST_F(INI夹具, ReadsLikeWindowsProfileFiles) {
+    写入("; comment\r\n[Main]\r\n  KEY =  \"quoted value\"  \r\nother=1\n[main]\r\nkey=second\r\n");
+    EXPECT_EQ(ini.读文本(路径, "MAIN", "key", "d"), "quoted value");
+    EXPECT_EQ(ini.读文本(路径, "main", "Other", "d"), "1");
+}
+
+TEST_F(INI夹具, AddsKeysAtTheEndOfTheirSectionAndKeepsTheRest) {
+    写入("[a]\r\nx=1\r\n\r\n[b]\r\ny=2\r\n");
+    ASSERT_TRUE(ini.写文本(路径, "a", "z", "3"));
+    ASSERT_TRUE(ini.写文本(路径, "c", "w", "4"));
+    EXPECT_EQ(读出(), "[a]\r\nx=1\r\nz=3\r\n\r\n[b]\r\ny=2\r\n\r\n[c]\r\nw=4\r\n");
+}
+
+TEST_F(INI夹具, GbkSecondBytesNeverMatchAsciiSyntax) {
+    // GBK characters whose second byte is an ASCII letter (0x57) or "]" (0x5D): such bytes must
+    // neither end a section name nor be folded to lower case.
+    写入(std::string("[\xC5\x5D\xC5\x57]\r\nk=v\r\n"));
+    EXPECT_EQ(ini.读文本(路径, 转UTF8("\xC5\x5D\xC5\x57"), "k", "d"), "v");
+    EXPECT_EQ(ini.读文本(路径, 转UTF8("\xC5\x5D\xC5\x77"), "k", "d"), "d");
+}
+
+TEST_F(INI夹具, UnwritablePlaceFailsWithoutThrowing) {
+    EXPECT_FALSE(ini.写文本((目录 / "无此目录" / "配置.ini").string(), 节, "公式期数", "1"));
+    EXPECT_TRUE(ini.隐藏(路径));
+}
