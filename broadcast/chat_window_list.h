@@ -1,0 +1,45 @@
+// The chat windows open on the desktop, mirrored in a check list box, and delivery to the checked
+// ones.
+#pragma once
+
+#include "broadcast/check_list.h"
+#include "broadcast/desktop_access.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace k3 {
+
+// True when the handle is in the list.
+bool 句柄已在列表(const std::vector<窗口标识>& 句柄表, 窗口标识 句柄);
+
+class 类_聊天窗口列表 {
+public:
+    explicit 类_聊天窗口列表(桌面接口 桌面);
+
+    // Binds the list box (nullptr unbinds it) and fills it at once.
+    void 绑定列表框(类_勾选列表框* 列表框);
+    // Delivers the text to the window of every checked entry, top to bottom. A call made while
+    // a delivery is under way (its waits let events through) is delivered right after it.
+    void 发送到选中窗口(const std::string& 文本);
+    // Takes in new chat windows, drops the closed ones and brings the list box up to date.
+    void 刷新窗口列表();
+    void 清理失效窗口(std::vector<窗口标识>& 句柄表, 类_勾选列表框* 列表框);
+    void 同步列表框(const std::vector<窗口标识>& 句柄表);
+    void 加入列表项(const std::string& 标题, 窗口标识 句柄);
+
+    // Every accepted chat window still open, in the order the enumeration first met them.
+    const std::vector<窗口标识>& 目标句柄表() const { return 群发目标句柄表_; }
+
+private:
+    void 发送一次(const std::string& 文本);
+
+    桌面接口 桌面_;
+    类_勾选列表框* 列表框_ = nullptr;
+    std::vector<窗口标识> 群发目标句柄表_;
+    bool 正在发送_ = false;
+    std::deque<std::string> 待发送_;
+};
+
+} // namespace k3

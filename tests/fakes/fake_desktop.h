@@ -1,0 +1,138 @@
+// A desktop in memory for the broadcast's logic tests: windows, focus, clipboard, keys and waits,
+// with every step that reaches the desktop written to a log.
+#pragma once
+
+#include "broadcast/check_list.h"
+#include "broadcast/desktop_access.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace k3::测试 {
+
+struct 假窗口 {
+    窗口标识 句柄 = 0;
+    std::string 标题;
+    std::string 类名;
+    bool 存在 = true;
+};
+
+class 类_假桌面 : public 类_桌面窗口, public 类_键盘, public 类_剪贴板, public 类_等待 {
+public:
+    std::vector<假窗口> 窗口表;
+    窗口标识 前台 = 0;
+    bool 拒绝前台 = false;             // the system refuses every request for the foreground
+    std::optional<std::string> 剪贴板; // the clipboard's text; nothing when it holds none
+    std::vector<std::string> 记录;     // every step, in order
+    std::map<窗口标识, std::vector<std::string>>
+        收到按键;                    // chords by the window that had the keyboard
+    std::function<void(int)> 等待时; // runs inside every wait, with its length
+
+    桌面接口 接口() { return {*this, *this, *this, *this}; }
+
+    假窗口* 找(窗口标识 句柄) {
+        for (假窗口& 窗口 : 窗口表) {
+            if (窗口.句柄 == 句柄 && 窗口.存在) {
+                return &窗口;
+            }
+        }
+        return nullptr;
+    }
+    void 关闭(窗口标识 句柄) {
+        if (假窗口* 窗口 = 找(句柄)) {
+            窗口->存在 = false;
+        }
+        if (前台 == 句柄) {
+            前台 = 0;
+        }
+    }
+
+    std::vector<顶层窗口> 枚举顶层窗口() override {
+        std::vector<顶层窗口> 结果;
+        for (const 假窗口& 窗口 : 窗口表) {
+            if (窗口.存在) {
+                结果.push_back({窗口.句柄, 窗口.标题, 窗口.类名});
+            }
+        }
+        return 结果;
+    }
+    std::string 取标题(窗口标识 句柄) override {
+        const 假窗口* 窗口 = 找(句柄);
+        return 窗口 ? 窗口->标题 : std::string();
+    }
+    bool 是窗口(窗口标识 句柄) override { return 找(句柄) != nullptr; }
+    void 置顶(窗口标识 句柄) override { 记录.push_back("置顶 " + std::to_string(句柄)); }
+    void 置前台(窗口标识 句柄) override {
+        记录.push_back("置前台 " + std::to_string(句柄));
+        if (!拒绝前台 && 找(句柄)) {
+            前台 = 句柄;
+        }
+    }
+    bool 是前台窗口(窗口标识 句柄) override { return 句柄 != 0 && 前台 == 句柄; }
+    void 显示窗口(窗口标识 句柄, bool 显示) override {
+        记录.push_back((显示 ? "显示 " : "隐藏 ") + std::to_string(句柄));
+    }
+
+    void 按键组合(std::span<const std::uint8_t> 键) override {
+        std::string 文本 = "按键";
+        char 码[8];
+        for (std::uint8_t 键码 : 键) {
+            std::snprintf(码, sizeof 码, " %02X", 键码);
+            文本 += 码;
+        }
+        记录.push_back(文本);
+        收到按键[前台].push_back(文本);
+    }
+
+    std::optional<std::string> 取文本() override {
+        记录.push_back("取剪贴板");
+        return 剪贴板;
+    }
+    void 置文本(const std::string& 文本) override {
+        记录.push_back("置剪贴板 " + 文本);
+        剪贴板 = 文本;
+    }
+    bool 等待取走(int) override {
+        记录.push_back("等待取走");
+        return true;
+    }
+
+    void 等待(int 毫秒) override {
+        记录.push_back("等待 " + std::to_string(毫秒));
+        if (等待时) {
+            等待时(毫秒);
+        }
+    }
+};
+
+struct 假列表项 {
+    std::string 文本;
+    窗口标识 值 = 0;
+    bool 勾选 = false;
+};
+
+class 类_假列表框 : public 类_勾选列表框 {
+public:
+    std::vector<假列表项> 项;
+
+    int 项数() const override { return static_cast<int>(项.size()); }
+    std::string 项文本(int 位置) const override { return 项.at(位置).文本; }
+    窗口标识 项值(int 位置) const override { return 项.at(位置).值; }
+    bool 已勾选(int 位置) const override { return 项.at(位置).勾选; }
+    void 加入项(const std::string& 文本, 窗口标识 值) override { 项.push_back({文本, 值, false}); }
+    void 删除项(int 位置) override { 项.erase(项.begin() + 位置); }
+
+    void 勾选(窗口标识 值) {
+        for (假列表项& 一项 : 项) {
+            if (一项.值 == 值) {
+                一项.勾选 = true;
+            }
+        }
+    }
+};
+
+} // namespace k3::测试
