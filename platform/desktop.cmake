@@ -3,3 +3,22 @@
 add_library(platform_desktop STATIC ${CMAKE_CURRENT_LIST_DIR}/window_title.cpp)
 target_include_directories(platform_desktop PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_desktop PUBLIC text PRIVATE k3_options)
+
+# The X11 backend: windows through XCB, keys through XTest, the clipboard and the waits through Qt.
+find_package(Qt6 COMPONENTS Core Gui QUIET)
+pkg_check_modules(K3_X11 IMPORTED_TARGET x11 xtst xcb)
+if(UNIX AND NOT APPLE AND K3_X11_FOUND AND Qt6_FOUND)
+    add_library(platform_desktop_x11 STATIC
+        ${CMAKE_CURRENT_LIST_DIR}/x11/x11_windows.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/x11/x11_keyboard.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/x11/x11_clipboard.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/qt/qt_waiter.cpp)
+    target_link_libraries(platform_desktop_x11
+        PUBLIC platform_desktop Qt6::Core Qt6::Gui PkgConfig::K3_X11 PRIVATE k3_options)
+endif()
+
+# The Win32 backend builds only with a Windows toolchain.
+if(WIN32)
+    add_library(platform_desktop_win32 STATIC ${CMAKE_CURRENT_LIST_DIR}/win32/win32_desktop.cpp)
+    target_link_libraries(platform_desktop_win32 PUBLIC platform_desktop user32 PRIVATE k3_options)
+endif()
