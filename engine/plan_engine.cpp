@@ -73,22 +73,21 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
         // Repeated subtraction, done in one step so that a huge offset cannot spin.
         x = (x - 1) % 每日期数_ + 1;
     }
+    if (x >= 0 && x < 1000) {
+        const char 三位[3] = {static_cast<char>('0' + x / 100),
+                              static_cast<char>('0' + x / 10 % 10),
+                              static_cast<char>('0' + x % 10)};
+        return std::string(三位, 3);
+    }
     const std::string 十进制 = 整数到文本(x);
-    if (x < 10) {
-        return "00" + 十进制;
-    }
-    if (x < 100) {
-        return "0" + 十进制;
-    }
-    return 十进制;
+    return x < 10 ? "00" + 十进制 : 十进制;
 }
 
 void 类_计划引擎::开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const {
-    周期记录 周期;
+    周期记录& 周期 = 计划.周期表.emplace_back();
     周期.起始期 = 日内序号(前一期号, 1);
     周期.结束期 = 日内序号(前一期号, 计划.期数);
     周期.预测 = 计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子));
-    计划.周期表.push_back(std::move(周期));
 }
 
 void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view 开奖号, std::int32_t 序号) {
@@ -105,8 +104,8 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
             开启周期(计划, 整数到文本(到长整数(期号) - 1), 基数);
         }
         周期记录& c = 计划.周期表.back();
-        c.核对期 = 日号;
-        c.核对号 = std::string(开奖号);
+        c.核对期.assign(日号);
+        c.核对号.assign(开奖号);
         c.状态 = 计划.预测器->验证预测(号码, c.预测) ? 2 : 1;
         if (c.状态 == 2) {
             开启周期(计划, 期号, 基数);
@@ -136,29 +135,40 @@ std::string 类_计划引擎::取计划文本(std::string_view 计划名) const 
         return {};
     }
     const 计划记录& 计划 = 计划表_[static_cast<std::size_t>(i - 1)];
+    // Appended piece by piece: with long histories this text runs to many thousands of lines.
     std::string 文本;
+    文本.reserve(计划.周期表.size() * (计划员_.size() + 计划.计划名.size() + 64));
     for (const 周期记录& c : 计划.周期表) {
-        if (计划.期数 == 1) {
-            文本 += c.起始期 + "期 ";
-        } else {
-            文本 += c.起始期 + "-" + c.结束期 + "期 ";
+        文本 += c.起始期;
+        if (计划.期数 != 1) {
+            文本 += '-';
+            文本 += c.结束期;
         }
-        std::string 结果;
-        if (c.状态 == 2) {
-            结果 = "<" + c.核对期 + "期-" + c.核对号 + ">→中";
-        } else if (c.状态 == 1) {
-            结果 = 计划.期数 == 1 ? "<" + c.核对期 + "期-" + c.核对号 + ">→无" : "挂";
-        } else {
-            结果 = "等开";
-        }
+        文本 += "期 ";
+        文本 += 计划员_;
+        文本 += 计划.计划名;
         if (计划.显示方式 == 2) {
-            文本 += 计划员_ + 计划.计划名 + " " + 结果 + "\r\n";
+            文本 += ' ';
         } else {
-            文本 += 计划员_ + 计划.计划名 + "【" + c.预测 + "】 " + 结果 + "\r\n";
+            文本 += "【";
+            文本 += c.预测;
+            文本 += "】 ";
         }
+        if (c.状态 == 2 || (c.状态 == 1 && 计划.期数 == 1)) {
+            文本 += '<';
+            文本 += c.核对期;
+            文本 += "期-";
+            文本 += c.核对号;
+            文本 += c.状态 == 2 ? ">→中" : ">→无";
+        } else {
+            文本 += c.状态 == 1 ? "挂" : "等开";
+        }
+        文本 += "\r\n";
     }
     if (计划.显示方式 == 2 && !计划.周期表.empty()) {
-        文本 += "\r\n\r\n " + 计划.周期表.back().预测 + "\r\n";
+        文本 += "\r\n\r\n ";
+        文本 += 计划.周期表.back().预测;
+        文本 += "\r\n";
     }
     return 文本;
 }

@@ -15,32 +15,46 @@ namespace {
 // play word from building a text of gigabytes.
 constexpr int 独胆码数上限 = 100;
 
-std::string 两位数(int x) {
-    return x < 10 ? "0" + std::to_string(x) : std::to_string(x);
+// Two digits below 10 ("03"), plain decimal from 10.
+void 追加两位数(std::string& 文本, int x) {
+    if (x >= 0 && x < 100) {
+        文本 += static_cast<char>('0' + x / 10);
+        文本 += static_cast<char>('0' + x % 10);
+    } else {
+        文本 += std::to_string(x);
+    }
 }
 
-// `个数` distinct numbers from 1 … 6 in drawing order, then sorted. The caller guarantees
-// 1 ≤ 个数 ≤ 6, so the loop finishes.
-std::vector<int> 抽取不同号(std::uint32_t 种子, int 个数) {
+// `个数` distinct numbers from 1 … 6, as a set of bits (bit n for number n). The caller
+// guarantees 1 ≤ 个数 ≤ 6, so the loop finishes.
+unsigned 抽取不同号(std::uint32_t 种子, int 个数) {
     类_随机数发生器 发生器(种子);
-    std::vector<int> 集合;
-    while (static_cast<int>(集合.size()) < 个数) {
-        const int x = 发生器.随机整数(1, 6);
-        if (std::find(集合.begin(), 集合.end(), x) == 集合.end()) {
-            集合.push_back(x);
+    unsigned 集合 = 0;
+    for (int 已有 = 0; 已有 < 个数;) {
+        const unsigned 位 = 1u << 发生器.随机整数(1, 6);
+        if ((集合 & 位) == 0) {
+            集合 |= 位;
+            ++已有;
         }
     }
-    std::sort(集合.begin(), 集合.end());
     return 集合;
 }
 
-std::string 连接(const std::vector<int>& 数, const char* 分隔, bool 两位) {
+// The numbers of the set in ascending order, joined by `分隔`.
+std::string 连接(unsigned 集合, char 分隔, bool 两位) {
     std::string 结果;
-    for (std::size_t i = 0; i < 数.size(); ++i) {
-        if (i > 0) {
+    for (int n = 1; n <= 6; ++n) {
+        if ((集合 & (1u << n)) == 0) {
+            continue;
+        }
+        if (!结果.empty()) {
             结果 += 分隔;
         }
-        结果 += 两位 ? 两位数(数[i]) : std::to_string(数[i]);
+        if (两位) {
+            追加两位数(结果, n);
+        } else {
+            结果 += static_cast<char>('0' + n);
+        }
     }
     return 结果;
 }
@@ -71,7 +85,7 @@ void 类_位定预测::设置参数(int 位置, int 码数, std::string 计划�
 }
 
 std::string 类_位定预测::取下期预测(std::uint32_t 种子) const {
-    return 连接(抽取不同号(种子, 码数_), " ", true);
+    return 连接(抽取不同号(种子, 码数_), ' ', true);
 }
 
 bool 类_位定预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
@@ -112,15 +126,23 @@ void 类_不同号预测::设置参数(int 命中数, int 选号数, std::string
 }
 
 std::string 类_不同号预测::取下期预测(std::uint32_t 种子) const {
-    return 连接(抽取不同号(种子, 选号数_), ",", false);
+    return 连接(抽取不同号(种子, 选号数_), ',', false);
 }
 
 bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
+    // The parts of the prediction between commas, walked in place: this runs for every draw.
     int 个数 = 0;
-    for (const auto& 部分 : 分割文本(预测, ",")) {
+    std::size_t 起点 = 0;
+    while (起点 < 预测.size()) {
+        std::size_t 终点 = 预测.find(',', 起点);
+        if (终点 == std::string_view::npos) {
+            终点 = 预测.size();
+        }
+        const std::string_view 部分 = 预测.substr(起点, 终点 - 起点);
         if (std::find(号码.begin(), 号码.end(), 部分) != 号码.end()) {
             ++个数;
         }
+        起点 = 终点 + 1;
     }
     return 个数 >= 命中数_;
 }
@@ -177,10 +199,10 @@ std::string 类_独胆预测::取下期预测(std::uint32_t 种子) const {
     类_随机数发生器 发生器(种子);
     std::string 结果;
     for (int i = 1; i <= 码数_ - 1; ++i) {
-        结果 += 两位数(发生器.随机整数(1, 6));
-        结果 += ",";
+        追加两位数(结果, 发生器.随机整数(1, 6));
+        结果 += ',';
     }
-    结果 += 两位数(发生器.随机整数(1, 6));
+    追加两位数(结果, 发生器.随机整数(1, 6));
     return 结果;
 }
 
