@@ -1,0 +1,59 @@
+// Making, initialising and releasing the application context.
+#include "app/context.h"
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <system_error>
+
+#include "app/main_display.h"
+#include "app/program_flow.h"
+#include "app/splash.h"
+
+namespace k3 {
+
+类_应用上下文::类_应用上下文(平台部件 平台) : 平台_(std::move(平台)) {
+    开奖服务 = std::move(平台_.开奖服务);
+    玩法模式表 = std::make_unique<类_玩法模式表>();
+    主窗口显示 = std::make_unique<类_主窗口显示>();
+    程序流程 = std::make_unique<类_程序流程>(*this);
+    开奖时钟 = std::make_unique<类_开奖时钟>(*开奖服务, 时钟(), 轮询);
+    计划引擎 = std::make_unique<类_计划引擎>(*玩法模式表);
+    计划板 = std::make_unique<类_计划板>(*计划引擎, 历史);
+    计划员矩阵 = std::make_unique<类_按钮矩阵>(消息框());
+    启动窗口 = std::make_unique<类_启动窗口>(*this);
+    公式矩阵 = std::make_unique<类_按钮矩阵>(消息框());
+}
+
+类_应用上下文::~类_应用上下文() {
+    释放();
+}
+
+void 类_应用上下文::释放() {
+    玩法模式表.reset();
+    主窗口显示.reset();
+    开奖服务.reset();
+    程序流程.reset();
+    开奖时钟.reset();
+    计划板.reset();
+    历史.clear();
+    计划引擎.reset();
+    计划员矩阵.reset();
+    启动窗口.reset();
+    公式矩阵.reset();
+}
+
+void 类_应用上下文::请求结束() {
+    结束请求_ = true;
+    QCoreApplication::exit(0);
+}
+
+void 运行初始化(类_应用上下文& 上下文, const std::string& 程序目录) {
+    // An updater left behind by an earlier update is removed before any window opens.
+    上下文.更新器路径 = (std::filesystem::path(程序目录) / "更新器").string();
+    std::error_code 错误;
+    std::filesystem::remove(上下文.更新器路径, 错误);
+    // The play-name patterns compile when the context is made; the edition comes last.
+    上下文.版本 = 本版版本信息();
+}
+
+} // namespace k3

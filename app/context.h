@@ -1,0 +1,90 @@
+// The application context: the one owner of every long-lived object of the program.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/draw_clock.h"
+#include "app/draw_source.h"
+#include "app/plan_board.h"
+#include "engine/plan_engine.h"
+#include "engine/play_name.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/ini.h"
+#include "platform/message_box.h"
+#include "records/records.h"
+#include "widgets/button_matrix.h"
+
+namespace k3 {
+
+class 类_主窗口显示;
+class 类_程序流程;
+class 类_启动窗口;
+
+// What the operating system gives, one of each; the program passes the real ones, tests fakes.
+struct 平台部件 {
+    std::unique_ptr<类_消息框> 消息框;
+    std::unique_ptr<类_配置文件> 配置文件;
+    std::unique_ptr<类_时钟> 时钟;
+    std::unique_ptr<类_浏览器> 浏览器;
+    std::unique_ptr<类_开奖数据源> 开奖服务;
+};
+
+// Everything is made empty when the context is made and released in the order of the members
+// below when it goes. Windows are not here: their controls belong to them.
+class 类_应用上下文 {
+public:
+    explicit 类_应用上下文(平台部件 平台);
+    ~类_应用上下文();
+    类_应用上下文(const 类_应用上下文&) = delete;
+    类_应用上下文& operator=(const 类_应用上下文&) = delete;
+
+    // Releases the objects in their fixed order; the destructor calls it.
+    void 释放();
+
+    // Asks the program to end with exit code 0: leaves the event loop when it runs, and tells the
+    // start-up steps, which check it after letting window events through, to stop.
+    void 请求结束();
+    bool 已请求结束() const { return 结束请求_; }
+
+    类_消息框& 消息框() { return *平台_.消息框; }
+    类_配置文件& 配置文件() { return *平台_.配置文件; }
+    类_时钟& 时钟() { return *平台_.时钟; }
+    类_浏览器& 浏览器() { return *平台_.浏览器; }
+
+    // In the order of release.
+    std::unique_ptr<类_玩法模式表> 玩法模式表;
+    std::string 更新器路径;
+    版本信息 版本;
+    std::unique_ptr<类_主窗口显示> 主窗口显示;
+    std::unique_ptr<类_开奖数据源> 开奖服务;
+    初始化数据 初始化;
+    std::string 主窗口配置路径;
+    std::unique_ptr<类_程序流程> 程序流程;
+    int 倒计时计数 = 0;
+    std::unique_ptr<类_开奖时钟> 开奖时钟;
+    开奖状态 轮询开奖状态;
+    开奖状态 当前开奖状态;
+    std::unique_ptr<类_计划板> 计划板;
+    开奖历史 历史;
+    bool 已启动 = false;
+    std::unique_ptr<类_计划引擎> 计划引擎;
+    std::unique_ptr<类_按钮矩阵> 计划员矩阵;
+    std::string 群发配置路径;
+    bool 正在群发 = false;
+    轮询状态 轮询;
+    std::unique_ptr<类_启动窗口> 启动窗口;
+    std::unique_ptr<类_按钮矩阵> 公式矩阵;
+
+private:
+    平台部件 平台_;
+    bool 结束请求_ = false;
+};
+
+// The initialisers, in their order: remove a leftover updater beside the executable, compile the
+// play names, set the edition. `程序目录` is the folder of the executable.
+void 运行初始化(类_应用上下文& 上下文, const std::string& 程序目录);
+
+} // namespace k3

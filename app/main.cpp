@@ -1,0 +1,60 @@
+// The program's entry: the context, the initialisers, the main window and the event loop.
+#include <QApplication>
+#include <QFont>
+#include <QTimer>
+#include <cstring>
+#include <memory>
+
+#include "app/context.h"
+#include "app/main_window.h"
+#include "app/screenshot.h"
+#include "app/service_source.h"
+#include "platform/posix/ini_file.h"
+#include "platform/posix/system_clock.h"
+#include "platform/qt/desktop_browser.h"
+#include "platform/qt/qt_message_box.h"
+
+using namespace k3;
+
+int main(int argc, char* argv[]) {
+    QApplication 应用(argc, argv);
+    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    // `--screenshot FILE` writes a picture of the filled main window and ends.
+    QString 截图文件;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0) {
+            截图文件 = QString::fromLocal8Bit(argv[i + 1]);
+        }
+    }
+
+    平台部件 平台;
+    平台.消息框 = std::make_unique<类_Qt消息框>();
+    平台.配置文件 = std::make_unique<类_INI文件>();
+    平台.时钟 = std::make_unique<类_系统时钟>();
+    平台.浏览器 = std::make_unique<类_桌面浏览器>();
+    std::string 错误;
+    平台.开奖服务 = 新建服务数据源(错误);
+    if (!平台.开奖服务) {
+        平台.消息框->提示("服务设置有误：" + 错误, 消息图标::错误);
+        return 0;
+    }
+
+    类_应用上下文 上下文(std::move(平台));
+    运行初始化(上下文, QCoreApplication::applicationDirPath().toStdString());
+    MainWindow 主窗口(上下文);
+    if (!主窗口.创建() || 上下文.已请求结束()) {
+        return 0;
+    }
+    QTimer::singleShot(0, &主窗口, [&] {
+        if (!主窗口.首次激活()) {
+            上下文.请求结束();
+            return;
+        }
+        if (!截图文件.isEmpty()) {
+            保存截图(主窗口, 截图文件);
+            上下文.请求结束();
+        }
+    });
+    应用.exec();
+    return 0;
+}

@@ -1,0 +1,348 @@
+// The main window: its controls at their design places and the handlers of their events.
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <filesystem>
+
+#include "app/context.h"
+#include "app/main_display.h"
+#include "app/program_flow.h"
+#include "app/refresh_cycle.h"
+#include "text/numbers.h"
+
+namespace k3 {
+
+namespace {
+
+QLabel* 标签(QWidget* 父, const char* 名, const QString& 文本, QRect 位置, const char* 样式 = "") {
+    auto* 控件 = new QLabel(文本, 父);
+    控件->setObjectName(名);
+    控件->setGeometry(位置);
+    控件->setAttribute(Qt::WA_TranslucentBackground);
+    控件->setStyleSheet(QString("background: transparent; ") + 样式);
+    return 控件;
+}
+
+QPushButton* 按钮(QWidget* 父, const char* 名, const QString& 文本, QRect 位置) {
+    auto* 控件 = new QPushButton(文本, 父);
+    控件->setObjectName(名);
+    控件->setGeometry(位置);
+    控件->setCursor(Qt::PointingHandCursor);
+    return 控件;
+}
+
+const char* const 按钮样式 =
+    "QPushButton { background: #f4f4f4; border: 1px solid #c8c8c8; border-radius: 3px; }"
+    "QPushButton:hover { border-color: #c0392b; }"
+    "QPushButton:checked { background: #c0392b; color: white; border-color: #922b21; }";
+
+constexpr int 标题栏高 = 33;
+
+} // namespace
+
+MainWindow::MainWindow(类_应用上下文& 上下文) : QWidget(nullptr), 上下文_(上下文) {
+    setObjectName("主窗口");
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(1000, 696);
+    move(50, 50);
+    建控件();
+    上下文_.主窗口显示->绑定窗口(this);
+    上下文_.程序流程->绑定窗口(this);
+}
+
+MainWindow::~MainWindow() {
+    // The window going ends the countdown first; nothing may tick into half-destroyed controls.
+    上下文_.主窗口显示->置时钟(true);
+    上下文_.主窗口显示->绑定窗口(nullptr);
+    上下文_.程序流程->绑定窗口(nullptr);
+}
+
+void MainWindow::建控件() {
+    透明标签_窗口标题 = 标签(this, "透明标签_窗口标题", "岚拓重庆时时彩计划全能版",
+                             {10, 4, 806, 24}, "color: white; font-size: 15px; font-weight: bold;");
+    图形按钮2 = 按钮(this, "图形按钮2", "—", {944, 0, 28, 33});
+    图形按钮1 = 按钮(this, "图形按钮1", "×", {972, 0, 28, 33});
+    for (QPushButton* b : {图形按钮2, 图形按钮1}) {
+        b->setStyleSheet("QPushButton { color: white; background: transparent; border: none; "
+                         "font-size: 16px; } QPushButton:hover { background: #e74c3c; }");
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(图形按钮2, &QPushButton::clicked, this, &QWidget::showMinimized);
+    connect(图形按钮1, &QPushButton::clicked, this, &QWidget::close);
+
+    const char* 小标题 = "color: #c0392b; font-size: 15px; font-weight: bold;";
+    透明标签4 = 标签(this, "透明标签4", "实时开奖", {198, 42, 81, 24}, 小标题);
+    透明标签_当前期号 = 标签(this, "透明标签_当前期号", "当前期号:00000000-00", {360, 62, 288, 16});
+    透明标签17 = 标签(this, "透明标签17", "开奖剩余时间：", {720, 62, 200, 16});
+    图片框1 = 标签(this, "图片框1", "", {416, 88, 56, 56});
+    图片框2 = 标签(this, "图片框2", "", {536, 88, 56, 56});
+    const int 号码左边[] = {372, 432, 492, 552, 612};
+    QLabel** 号码[] = {&透明标签_开奖1, &透明标签_开奖2, &透明标签_开奖3, &透明标签_开奖4,
+                       &透明标签_开奖5};
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray 名 = "透明标签_开奖" + QByteArray::number(i + 1);
+        *号码[i] = 标签(this, 名.constData(), "0", {号码左边[i], 99, 27, 28},
+                        "color: white; background: #c0392b; border-radius: 13px; "
+                        "font-size: 17px; font-weight: bold;");
+        (*号码[i])->setAlignment(Qt::AlignCenter);
+        (*号码[i])->setAttribute(Qt::WA_TranslucentBackground, false);
+    }
+    // This edition draws three numbers; the second and fourth labels stay unused.
+    透明标签_开奖2->hide();
+    透明标签_开奖4->hide();
+    透明标签_开奖时间 = 标签(this, "透明标签_开奖时间", "00：00：00", {744, 102, 152, 24},
+                             "color: #c0392b; font-size: 20px; font-weight: bold;");
+    透明标签3 = 标签(this, "透明标签3", "计划", {198, 166, 81, 24}, 小标题);
+    透明标签7 = 标签(this, "透明标签7", "公式期数设置", {811, 168, 77, 24});
+    组合框_公式期数 = new QComboBox(this);
+    组合框_公式期数->setObjectName("组合框_公式期数");
+    组合框_公式期数->setGeometry(888, 169, 40, 20);
+    组合框_公式期数->addItems({"1", "2", "3"});
+    超级按钮_切换 = 按钮(this, "超级按钮_切换", "切换", {927, 164, 57, 31});
+    超级按钮_切换->setStyleSheet(按钮样式);
+    connect(超级按钮_切换, &QPushButton::clicked, this, [this] { 切换被点击(); });
+    透明标签2 = 标签(this, "透明标签2", "历史开奖", {7, 180, 176, 24}, 小标题);
+
+    画板3 = new QWidget(this);
+    画板3->setObjectName("画板3");
+    画板3->setGeometry(195, 195, 800, 69);
+    画板3->setAutoFillBackground(true);
+    透明标签8 = 标签(画板3, "透明标签8", "计划员", {8, 3, 60, 16});
+    超级按钮_计划员 = 按钮(画板3, "超级按钮_计划员", "", {8, 20, 140, 31});
+    超级按钮_计划员->setCheckable(true);
+    超级按钮_计划员->setStyleSheet(按钮样式);
+    超级按钮_计划员->hide(); // a template: only its copies are shown
+    透明标签9 = 标签(画板3, "透明标签9", "计划", {8, 52, 60, 16});
+
+    标签1 = new QLabel("     开奖期号        开奖号", this);
+    标签1->setObjectName("标签1");
+    标签1->setGeometry(5, 207, 180, 25);
+    标签1->setStyleSheet("background: #c0392b; color: white;");
+    超级列表框_历史开奖 = new QTreeWidget(this);
+    超级列表框_历史开奖->setObjectName("超级列表框_历史开奖");
+    超级列表框_历史开奖->setGeometry(5, 231, 180, 456);
+    超级列表框_历史开奖->setColumnCount(2);
+    超级列表框_历史开奖->setHeaderHidden(true);
+    超级列表框_历史开奖->setRootIsDecorated(false);
+    超级列表框_历史开奖->setColumnWidth(0, 90);
+    超级列表框_历史开奖->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    画板2 = new QWidget(this);
+    画板2->setObjectName("画板2");
+    画板2->setGeometry(195, 265, 800, 198);
+    画板1 = new QWidget(画板2);
+    画板1->setObjectName("画板1");
+    画板1->setGeometry(0, 0, 792, 255);
+    画板1->setAutoFillBackground(true);
+    超级按钮_公式 = 按钮(画板1, "超级按钮_公式", "", {8, 8, 140, 31});
+    超级按钮_公式->setCheckable(true);
+    超级按钮_公式->setStyleSheet(按钮样式);
+    超级按钮_公式->hide();
+    多功能条_计划 = new QScrollBar(Qt::Vertical, 画板2);
+    多功能条_计划->setObjectName("多功能条_计划");
+    多功能条_计划->setGeometry(791, 1, 12, 197);
+    connect(多功能条_计划, &QScrollBar::valueChanged, this,
+            [this](int 位置) { 画板1->move(0, -位置); });
+    画板1->installEventFilter(this);
+
+    编辑框_计划 = new QPlainTextEdit(this);
+    编辑框_计划->setObjectName("编辑框_计划");
+    编辑框_计划->setGeometry(195, 474, 544, 213);
+    // Read-only still lets the user select, navigate and copy; Ctrl+X is turned into a copy below.
+    编辑框_计划->setReadOnly(true);
+    编辑框_计划->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    编辑框_计划->setContextMenuPolicy(Qt::NoContextMenu);
+    编辑框_计划->installEventFilter(this);
+    超级按钮_群发 = 按钮(this, "超级按钮_群发", "群发分享", {642, 481, 79, 31});
+    超级按钮_群发->setStyleSheet(按钮样式);
+    connect(超级按钮_群发, &QPushButton::clicked, this, [this] { 群发被点击(); });
+    超级按钮_复制 = 按钮(this, "超级按钮_复制", "复制", {662, 652, 57, 31});
+    超级按钮_复制->setStyleSheet(按钮样式);
+    connect(超级按钮_复制, &QPushButton::clicked, this, [this] { 复制被点击(); });
+
+    超文本浏览框1 = new QTextBrowser(this);
+    超文本浏览框1->setObjectName("超文本浏览框1");
+    超文本浏览框1->setGeometry(749, 474, 246, 213);
+    超文本浏览框1->setOpenLinks(false);
+    超文本浏览框1->setOpenExternalLinks(false);
+    connect(超文本浏览框1, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& 地址) { 广告链接被点击(地址); });
+
+    时钟_剩余开奖时间 = new QTimer(this);
+    时钟_剩余开奖时间->setObjectName("时钟_剩余开奖时间");
+    connect(时钟_剩余开奖时间, &QTimer::timeout, this, [this] { 倒计时(); });
+
+    上下文_.计划员矩阵->置点击处理([this](QPushButton* b) { 计划员按钮被点击(b); });
+    上下文_.公式矩阵->置点击处理([this](QPushButton* b) { 公式按钮被点击(b); });
+}
+
+bool MainWindow::创建() {
+    auto& 上下文 = 上下文_;
+    上下文.主窗口配置路径 = (std::filesystem::current_path() / "配置.ini").string();
+    上下文.配置文件().隐藏(上下文.主窗口配置路径);
+    上下文.主窗口显示->置标题(上下文.版本.软件名称);
+    QPalette 白底 = palette();
+    白底.setColor(QPalette::Window, Qt::white);
+    画板3->setPalette(白底);
+    画板1->setPalette(白底);
+    超级列表框_历史开奖->clear();
+    const int 期数 = 到整数(
+        上下文.配置文件().读文本(上下文.主窗口配置路径, 上下文.版本.软件名称, "公式期数", "3"));
+    // A stored value outside the list would leave it without a period: the default applies.
+    组合框_公式期数->setCurrentIndex(
+        期数 >= 1 && 期数 <= 组合框_公式期数->count() ? 期数 - 1 : 组合框_公式期数->count() - 1);
+    if (!上下文.程序流程->启动(上下文.版本.玩法列表, 超级按钮_计划员, 超级按钮_公式, 编辑框_计划)) {
+        return false;
+    }
+    for (const auto& 行 : 上下文.公式矩阵->取所有按钮()) {
+        for (const auto& b : 行) {
+            if (b) {
+                b->installEventFilter(this);
+            }
+        }
+    }
+    设置滚动条();
+    activateWindow();
+    return true;
+}
+
+bool MainWindow::首次激活() {
+    if (!上下文_.程序流程->首次刷新()) {
+        return false;
+    }
+    上下文_.主窗口显示->置时钟(false);
+    上下文_.已启动 = true;
+    return true;
+}
+
+void MainWindow::设置滚动条() {
+    int 差 = 画板1->height() - 画板2->height();
+    if (差 <= 0) {
+        多功能条_计划->hide();
+        差 = 0;
+    }
+    多功能条_计划->setMaximum(差);
+    多功能条_计划->setValue(0);
+}
+
+void MainWindow::载入广告(const std::string& 地址) {
+    if (!是网页地址(地址)) {
+        return;
+    }
+    const std::string 页面 = 上下文_.开奖服务->取网页(地址);
+    超文本浏览框1->setHtml(QString::fromUtf8(页面.c_str()));
+    超文本浏览框1->setProperty("地址", QString::fromStdString(地址));
+}
+
+void MainWindow::计划员按钮被点击(QPushButton* 按钮) {
+    if (!按钮->isChecked()) {
+        // One planner is always active: clicking it again changes nothing.
+        按钮->setChecked(true);
+        return;
+    }
+    for (const auto& 行 : 上下文_.计划员矩阵->取所有按钮()) {
+        for (const auto& 其他 : 行) {
+            if (其他 && 其他 != 按钮 && 其他->isChecked()) {
+                其他->setChecked(false);
+                处理等待事件();
+            }
+        }
+    }
+    上下文_.计划板->切换计划员(按钮->text().toStdString());
+}
+
+void MainWindow::公式按钮被点击(QPushButton* 按钮) {
+    上下文_.计划板->切换玩法(按钮->text().toStdString(), 按钮->isChecked());
+}
+
+void MainWindow::切换被点击() {
+    重算计划(上下文_);
+}
+
+void MainWindow::复制被点击() {
+    QApplication::clipboard()->setText(编辑框_计划->toPlainText());
+    const QPoint 点(x() + 超级按钮_复制->x() + 超级按钮_复制->width() / 2,
+                    y() + 超级按钮_复制->y());
+    QToolTip::showText(点, "已复制到剪辑版", this);
+}
+
+void MainWindow::群发被点击() {
+    emit groupSendRequested();
+}
+
+void MainWindow::广告链接被点击(const QUrl& 地址) {
+    const std::string 文本 = 地址.toString().toStdString();
+    if (!上下文_.已启动) {
+        载入广告(文本);
+        return;
+    }
+    // After start-up every link goes to the desktop's browser and the box keeps its page.
+    上下文_.浏览器().打开网址(文本);
+}
+
+void MainWindow::倒计时() {
+    倒计时节拍(上下文_);
+}
+
+bool MainWindow::eventFilter(QObject* 对象, QEvent* 事件) {
+    if (对象 == 编辑框_计划 && 事件->type() == QEvent::KeyPress) {
+        auto* 键 = static_cast<QKeyEvent*>(事件);
+        if (键->matches(QKeySequence::Cut)) {
+            编辑框_计划->copy();
+            return true;
+        }
+        return false;
+    }
+    if (事件->type() == QEvent::Wheel && (对象 == 画板1 || 对象->parent() == 画板1)) {
+        auto* 滚轮 = static_cast<QWheelEvent*>(事件);
+        const int 格数 = 滚轮->angleDelta().y() / 120;
+        多功能条_计划->setValue(多功能条_计划->value() - 15 * 格数);
+        return true;
+    }
+    return QWidget::eventFilter(对象, 事件);
+}
+
+void MainWindow::closeEvent(QCloseEvent* 事件) {
+    上下文_.主窗口显示->置时钟(true);
+    事件->accept();
+    上下文_.请求结束();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* 事件) {
+    // The window has no system frame: its title bar drags it.
+    if (事件->button() == Qt::LeftButton && 事件->position().y() < 标题栏高) {
+        正在拖动_ = true;
+        拖动起点_ = 事件->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+    QWidget::mousePressEvent(事件);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* 事件) {
+    if (正在拖动_ && (事件->buttons() & Qt::LeftButton)) {
+        move(事件->globalPosition().toPoint() - 拖动起点_);
+    } else {
+        正在拖动_ = false;
+    }
+    QWidget::mouseMoveEvent(事件);
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter 笔(this);
+    笔.fillRect(rect(), QColor(246, 242, 238));
+    QLinearGradient 渐变(0, 0, width(), 0);
+    渐变.setColorAt(0, QColor(150, 20, 30));
+    渐变.setColorAt(1, QColor(210, 60, 40));
+    笔.fillRect(QRect(0, 0, width(), 标题栏高), 渐变);
+    笔.setPen(QColor(220, 200, 190));
+    笔.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace k3

@@ -1,0 +1,54 @@
+// The plan board: selected plays, replaying the history and composing the plan box text.
+#include "app/plan_board.h"
+
+#include <algorithm>
+
+namespace k3 {
+
+void 类_计划板::切换玩法(std::string_view 标题, bool 选中) {
+    if (选中) {
+        已选玩法_.emplace_back(标题);
+    } else if (const int 位置 = 已选位置(标题); 位置 > 0) {
+        已选玩法_.erase(已选玩法_.begin() + (位置 - 1));
+    }
+    刷新显示();
+}
+
+void 类_计划板::新开奖(const 开奖记录& 记录) {
+    输入开奖(记录);
+    刷新显示();
+}
+
+void 类_计划板::切换计划员(std::string_view 名) {
+    引擎_.清空周期();
+    引擎_.选择计划员(std::string(名));
+    for (auto 记录 = 历史_.rbegin(); 记录 != 历史_.rend(); ++记录) {
+        输入开奖(*记录);
+    }
+    刷新显示();
+}
+
+void 类_计划板::输入开奖(const 开奖记录& 记录) {
+    引擎_.录入开奖(记录.期号, 记录.开奖号, 记录.序号);
+}
+
+void 类_计划板::刷新显示() {
+    std::string 文本;
+    for (const std::string& 玩法 : 已选玩法_) {
+        文本 += 引擎_.取计划文本(玩法) + "\r\n\r\n";
+    }
+    当前文本_ = std::move(文本);
+    if (目标_) {
+        目标_(当前文本_);
+    }
+    if (群发_) {
+        群发_(*this);
+    }
+}
+
+int 类_计划板::已选位置(std::string_view 玩法名) const {
+    const auto 项 = std::find(已选玩法_.begin(), 已选玩法_.end(), 玩法名);
+    return 项 == 已选玩法_.end() ? 0 : static_cast<int>(项 - 已选玩法_.begin()) + 1;
+}
+
+} // namespace k3

@@ -1,0 +1,47 @@
+// The plan board: the plays that are on and the plan text they show.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/plan_engine.h"
+#include "records/records.h"
+
+namespace k3 {
+
+class 类_计划板 {
+public:
+    using 显示目标 = std::function<void(const std::string& 文本)>;
+    using 群发处理 = std::function<void(const 类_计划板& 计划板)>;
+
+    类_计划板(类_计划引擎& 引擎, const 开奖历史& 历史) : 引擎_(引擎), 历史_(历史) {}
+
+    void 置显示目标(显示目标 目标) { 目标_ = std::move(目标); }
+    // A formula button that has just been clicked: its caption and its checked state now.
+    void 切换玩法(std::string_view 标题, bool 选中);
+    void 新开奖(const 开奖记录& 记录);
+    // Clears every cycle, selects the planner and replays the whole history, oldest first.
+    void 切换计划员(std::string_view 名);
+    void 输入开奖(const 开奖记录& 记录);
+    void 刷新显示();
+    // 1-based position among the selected plays, 0 when absent.
+    int 已选位置(std::string_view 玩法名) const;
+
+    // The group-send window hooks in here: every refresh of the display hands it the board, whose
+    // 当前文本 it broadcasts when sending is on.
+    void 置群发处理(群发处理 处理) { 群发_ = std::move(处理); }
+    const std::string& 当前文本() const { return 当前文本_; }
+    const std::vector<std::string>& 已选玩法() const { return 已选玩法_; }
+
+private:
+    类_计划引擎& 引擎_;
+    const 开奖历史& 历史_;
+    显示目标 目标_;
+    群发处理 群发_;
+    std::vector<std::string> 已选玩法_;
+    std::string 当前文本_;
+};
+
+} // namespace k3

@@ -1,0 +1,57 @@
+// The program's draw-data source over the service client.
+#include "app/service_source.h"
+
+#include "platform/http.h"
+#include "service/draw_service.h"
+#include "service/json.h"
+#include "service/settings.h"
+
+namespace k3 {
+
+namespace {
+
+class 类_服务数据源 final : public 类_开奖数据源 {
+public:
+    explicit 类_服务数据源(服务设置 设置)
+        : 设置_(std::move(设置)), HTTP_(新建系统HTTP平台()),
+          服务_(std::make_shared<JSON设施>(), *HTTP_, 设置_),
+          网页连接_(HTTP_->新建连接(设置_.http)) {}
+
+    bool 连接(const std::string& 地址, std::int32_t 应用编号,
+              const std::function<void()>& 处理等待事件) override {
+        return 服务_.连接(地址, 应用编号, 处理等待事件);
+    }
+    std::string 取错误() const override { return 服务_.取错误(); }
+    初始化数据 取初始化数据() const override { return 服务_.取初始化数据(); }
+    bool 取最新开奖数据(std::vector<std::string>& 列表) override {
+        return 服务_.取最新开奖数据(列表);
+    }
+    bool 查询开奖(int 数目, 开奖表& 表) override { return 服务_.查询开奖(数目, 表); }
+    std::string 取最新期号() override { return 服务_.取最新期号(); }
+    std::string 初始化地址() const override { return 设置_.初始化地址; }
+    std::string 备用初始化地址() const override { return 设置_.备用初始化地址; }
+    std::string 取网页(const std::string& 地址) override {
+        HTTP请求 请求;
+        请求.地址 = 地址;
+        const HTTP应答 应答 = 网页连接_->执行(请求);
+        return 应答.成功 && 应答.状态 == 200 ? 应答.正文 : std::string();
+    }
+
+private:
+    服务设置 设置_;
+    std::unique_ptr<HTTP平台> HTTP_;
+    类_开奖服务 服务_;
+    std::unique_ptr<HTTP连接> 网页连接_;
+};
+
+} // namespace
+
+std::unique_ptr<类_开奖数据源> 新建服务数据源(std::string& 错误) {
+    服务设置 设置;
+    if (!读服务设置(设置, 错误)) {
+        return nullptr;
+    }
+    return std::make_unique<类_服务数据源>(std::move(设置));
+}
+
+} // namespace k3

@@ -1,0 +1,117 @@
+// Tests of the draw clock: the countdown text and the rules of its poll for new draws.
+#include "app/draw_clock.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_draw_source.h"
+
+using namespace k3;
+
+TEST(格式化剩余时间, MinutesAndSecondsWithAFullWidthColon) {
+    const std::pair<int, const char*> 例表[] = {
+        {0, "00：00"},    {75, "01：15"},    {59, "00：59"}, {600, "10：00"},
+        {5999, "99：59"}, {6000, "100：00"}, {-1, ""},       {123456, "2057：36"},
+    };
+    for (const auto& [秒, 文本] : 例表) {
+        EXPECT_EQ(类_开奖时钟::格式化剩余时间(秒), 文本) << 秒;
+    }
+}
+
+namespace {
+
+struct 时钟夹具 : ::testing::Test {
+    fakes::类_假开奖数据源 数据源;
+    fakes::类_假时钟 系统时钟;
+    轮询状态 轮询;
+    类_开奖时钟 时钟{数据源, 系统时钟, 轮询};
+    开奖状态 目标;
+
+    // A newest draw of issue `期号` whose next draw is due at 2027-01-15 16:10:00, local time at
+    // +8.
+    void 置最新开奖(const std::string& 期号) {
+        数据源.最新开奖 = {"20270115", 期号,   "2027-01-15 16:00:00", "1,3,5", "7",
+                           "20270115", "下期", "2027-01-15 16:10:00"};
+        数据源.最新期号 = "20270115" + 期号;
+    }
+    static constexpr std::int64_t 下期秒 = 1'800'000'000 + 600; // 2027-01-15 08:10:00 UTC
+};
+
+} // namespace
+
+TEST_F(时钟夹具, AcceptsANewDrawAndCountsDownToTheNextOne) {
+    系统时钟.现在 = 1'800'000'000;
+    置最新开奖("012");
+    ASSERT_TRUE(时钟.检查新开奖(目标));
+    EXPECT_EQ(目标.最新开奖.期号, "012");
+    EXPECT_EQ(目标.最新开奖.序号, 7);
+    EXPECT_EQ(目标.下期开奖.开奖时间, "2027-01-15 16:10:00");
+    EXPECT_EQ(时钟.状态(), 目标);
+    EXPECT_EQ(时钟.下期开奖秒(), 下期秒);
+    EXPECT_EQ(时钟.取剩余时间文本(), "10：00");
+    系统时钟.现在 = 下期秒;
+    EXPECT_EQ(时钟.取剩余时间文本(), "00：00");
+    系统时钟.现在 = 下期秒 + 1;
+    EXPECT_EQ(时钟.取剩余时间文本(), "");
+}
+
+TEST_F(时钟夹具, PollsAtMostEverySixSecondsAndNotBeforeTheDrawIsDue) {
+    置最新开奖("012");
+    ASSERT_TRUE(时钟.检查新开奖(目标));
+    const int 调用 = 数据源.最新期号调用数;
+    系统时钟.现在 += 5;
+    EXPECT_FALSE(时钟.检查新开奖(目标)); // within 6 s of the last attempt
+    系统时钟.现在 += 60;
+    EXPECT_FALSE(时钟.检查新开奖(目标)); // next draw not due yet
+    EXPECT_EQ(数据源.最新期号调用数, 调用);
+
+    系统时钟.现在 = 下期秒;
+    EXPECT_FALSE(时钟.检查新开奖(目标)); // issue unchanged: no newest-draw call
+    EXPECT_EQ(数据源.最新期号调用数, 调用 + 1);
+    EXPECT_EQ(数据源.最新开奖调用数, 1);
+    系统时钟.现在 += 5;
+    EXPECT_FALSE(时钟.检查新开奖(目标));
+    EXPECT_EQ(数据源.最新期号调用数, 调用 + 1);
+    系统时钟.现在 += 1;
+    置最新开奖("013");
+    EXPECT_TRUE(时钟.检查新开奖(目标));
+    EXPECT_EQ(时钟.状态().最新开奖.期号, "013");
+}
+
+TEST_F(时钟夹具, ARepeatedIssueFromTheNewestDrawIsNotAccepted) {
+    置最新开奖("012");
+    ASSERT_TRUE(时钟.检查新开奖(目标));
+    系统时钟.现在 = 下期秒 + 10;
+    数据源.最新期号 = ""; // the issue request failed: falls through to the newest draw
+    EXPECT_FALSE(时钟.检查新开奖(目标));
+    EXPECT_EQ(数据源.最新开奖调用数, 2);
+    EXPECT_EQ(轮询.上次尝试秒, 下期秒 + 10);
+    EXPECT_FALSE(轮询.正在轮询);
+}
+
+TEST_F(时钟夹具, FailedOrShortNewestDrawLeavesTheTargetAlone) {
+    数据源.最新期号 = "x001";
+    数据源.最新开奖 = {"a", "b", "c"};
+    EXPECT_FALSE(时钟.检查新开奖(目标));
+    EXPECT_EQ(目标, 开奖状态{});
+    EXPECT_FALSE(时钟.取最新开奖(目标));
+    数据源.最新开奖成功 = false;
+    EXPECT_FALSE(时钟.取最新开奖(目标));
+    EXPECT_EQ(目标, 开奖状态{});
+    EXPECT_FALSE(轮询.正在轮询);
+}
+
+TEST_F(时钟夹具, WithNoDrawHeldAFailingIssueRequestMakesNoNewestDrawCall) {
+    数据源.最新期号 = "";
+    置最新开奖("012");
+    数据源.最新期号 = "";
+    EXPECT_FALSE(时钟.检查新开奖(目标));
+    EXPECT_EQ(数据源.最新开奖调用数, 0);
+}
+
+TEST_F(时钟夹具, APollInProgressIsNotEnteredAgain) {
+    置最新开奖("012");
+    轮询.正在轮询 = true;
+    EXPECT_FALSE(时钟.检查新开奖(目标));
+    EXPECT_EQ(数据源.最新期号调用数, 0);
+}
