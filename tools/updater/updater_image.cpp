@@ -1,0 +1,14 @@
+// Access to the updater image that the build places between two symbols.
+#include "tools/updater/updater_image.h"
+
+extern "C" const char k3_updater_image_begin[];
+extern "C" const char k3_updater_image_end[];
+
+namespace k3 {
+
+std::string_view 更新器映像() {
+    return {k3_updater_image_begin,
+            static_cast<std::size_t>(k3_updater_image_end - k3_updater_image_begin)};
+}
+
+} // namespace k3
