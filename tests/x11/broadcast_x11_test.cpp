@@ -1,0 +1,239 @@
+// The broadcast typed into real X11 windows on a private Xvfb, with and without a window manager.
+#include "broadcast/chat_window_list.h"
+#include "platform/qt/qt_waiter.h"
+#include "platform/x11/x11_clipboard.h"
+#include "platform/x11/x11_keyboard.h"
+#include "platform/x11/x11_windows.h"
+#include "tests/fakes/fake_desktop.h"
+#include "tests/x11/x11_session.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace k3;
+using namespace k3::测试;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string 读文件(const std::filesystem::path& 路径) {
+    std::ifstream 文件(路径, std::ios::binary);
+    std::stringstream 内容;
+    内容 << 文件.rdbuf();
+    return 内容.str();
+}
+
+// A desktop with chat windows on it; the parameter says whether a window manager runs.
+struct 桌面夹具 : ::testing::TestWithParam<bool> {
+    std::filesystem::path 目录;
+    std::optional<类_子进程> 管理器;
+    std::map<std::string, 类_子进程> 窗口进程;
+    std::vector<类_子进程> 其他进程;
+
+    类_X11桌面窗口 桌面窗口;
+    类_X11键盘 键盘;
+    类_X11剪贴板 剪贴板;
+    类_Qt等待 等待器;
+    类_聊天窗口列表 列表{{桌面窗口, 键盘, 剪贴板, 等待器}};
+    类_假列表框 列表框;
+
+    void SetUp() override {
+        ASSERT_TRUE(桌面窗口.已连接());
+        ASSERT_TRUE(键盘.可用());
+        目录 = std::filesystem::temp_directory_path() /
+               ("k3-x11-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(目录);
+        std::filesystem::create_directories(目录);
+        if (GetParam()) {
+            管理器 = 类_子进程::启动({"openbox", "--sm-disable"});
+            ASSERT_TRUE(管理器);
+            ASSERT_TRUE(等窗口管理器就绪());
+        }
+    }
+
+    void TearDown() override {
+        窗口进程.clear();
+        其他进程.clear();
+        管理器.reset();
+        std::filesystem::remove_all(目录);
+    }
+
+    窗口标识 开窗口(const std::string& 名, const std::string& 类名, const std::string& 标题,
+                    const char* 发送键 = "ctrl-enter") {
+        auto 进程 =
+            类_子进程::启动({K3_CHAT_STUB, "window", 类名, 标题, (目录 / 名).string(), 发送键});
+        if (!进程) {
+            return 0;
+        }
+        const auto 行 = 进程->读一行(5s);
+        窗口进程.emplace(名, std::move(*进程));
+        return 行 ? static_cast<窗口标识>(std::stoul(*行)) : 0;
+    }
+
+    void 关窗口(const std::string& 名, 窗口标识 句柄) {
+        窗口进程.erase(名);
+        ASSERT_TRUE(直到([&] { return !桌面窗口.是窗口(句柄); }));
+    }
+
+    void 占有剪贴板(const std::string& 文本) {
+        auto 进程 = 类_子进程::启动({K3_CHAT_STUB, "own-clipboard", 文本});
+        ASSERT_TRUE(进程);
+        ASSERT_TRUE(进程->读一行(5s));
+        其他进程.push_back(std::move(*进程));
+    }
+
+    // The clipboard's text as another program reads it.
+    std::optional<std::string> 别人读剪贴板() {
+        auto 进程 = 类_子进程::启动({K3_CHAT_STUB, "print-clipboard"});
+        if (!进程) {
+            return std::nullopt;
+        }
+        const auto 结果 = 进程->等结束(5s);
+        if (!结果 || 结果->second != 0) {
+            return std::nullopt;
+        }
+        return 结果->first;
+    }
+
+    std::vector<std::string> 消息(const std::string& 名) {
+        std::vector<std::string> 结果;
+        std::string 一条;
+        for (char 字符 : 读文件(目录 / 名)) {
+            if (字符 == '\x1e') {
+                结果.push_back(一条);
+                一条.clear();
+            } else {
+                一条 += 字符;
+            }
+        }
+        return 结果;
+    }
+
+    std::string 按键记录(const std::string& 名) { return 读文件(目录 / (名 + ".keys")); }
+
+    bool 有项(const std::string& 文本, 窗口标识 句柄) const {
+        for (const auto& 项 : 列表框.项) {
+            if (项.文本 == 文本 && 项.值 == 句柄) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+std::size_t 数(const std::string& 文本, const std::string& 片段) {
+    std::size_t 次 = 0;
+    for (std::size_t 位 = 文本.find(片段); 位 != std::string::npos; 位 = 文本.find(片段, 位 + 1)) {
+        ++次;
+    }
+    return 次;
+}
+
+TEST_P(桌面夹具, TypesIntoTheCheckedChatWindowsOnly) {
+    占有剪贴板("用户原来的剪贴板");
+    const 窗口标识 群 = 开窗口("qq", "TXGuiFoundation", "彩票交流群①");
+    const 窗口标识 好友 = 开窗口("wechat", "ChatWnd", "微信好友张三", "enter");
+    const 窗口标识 验证 = 开窗口("excluded", "TXGuiFoundation", "验证消息");
+    const 窗口标识 将关 = 开窗口("closing", "ChatWnd", "马上关闭的群", "enter");
+    ASSERT_TRUE(群 && 好友 && 验证 && 将关);
+
+    列表.绑定列表框(&列表框);
+    ASSERT_TRUE(直到([&] {
+        列表.刷新窗口列表();
+        return 列表框.项.size() >= 3;
+    }));
+    EXPECT_TRUE(有项("彩票交流群①", 群));
+    EXPECT_TRUE(有项("微信好友张三", 好友));
+    EXPECT_TRUE(有项("马上关闭的群", 将关));
+    EXPECT_EQ(列表框.项.size(), 3u);
+    EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 验证));
+
+    列表框.勾选(群);
+    列表框.勾选(好友);
+    列表框.勾选(将关);
+    关窗口("closing", 将关);
+
+    列表.发送到选中窗口("计划一\r\n第二行|*|计划二");
+
+    const std::vector<std::string> 期望 = {"计划一\r\n第二行", "计划二"};
+    EXPECT_TRUE(直到([&] { return 消息("qq").size() >= 2 && 消息("wechat").size() >= 2; }, 3s));
+    EXPECT_EQ(消息("qq"), 期望);
+    EXPECT_EQ(消息("wechat"), 期望);
+    // Two send keys per segment reached each target, and not a key anywhere else.
+    EXPECT_EQ(数(按键记录("qq"), "Return"), 4u);
+    EXPECT_EQ(数(按键记录("wechat"), "Return"), 4u);
+    EXPECT_EQ(按键记录("excluded"), "");
+    EXPECT_EQ(别人读剪贴板(), "用户原来的剪贴板");
+
+    列表.刷新窗口列表();
+    EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 将关));
+    EXPECT_EQ(列表框.项.size(), 2u);
+}
+
+TEST_P(桌面夹具, LongAndRenamedTitlesAsTheListShowsThem) {
+    std::string 长标题;
+    for (int i = 0; i < 200; ++i) {
+        长标题 += "群";
+    }
+    const 窗口标识 长 = 开窗口("long", "ChatWnd", 长标题);
+    ASSERT_TRUE(长);
+    列表.绑定列表框(&列表框);
+    ASSERT_TRUE(直到([&] {
+        列表.刷新窗口列表();
+        return !列表框.项.empty();
+    }));
+    EXPECT_EQ(列表框.项[0].文本, 长标题.substr(0, 127 * 3));
+}
+
+TEST_P(桌面夹具, EmptyClipboardStaysWithoutText) {
+    QGuiApplication::clipboard()->clear();
+    const 窗口标识 群 = 开窗口("qq", "TXGuiFoundation", "群");
+    ASSERT_TRUE(群);
+    列表.绑定列表框(&列表框);
+    ASSERT_TRUE(直到([&] {
+        列表.刷新窗口列表();
+        return !列表框.项.empty();
+    }));
+    列表框.勾选(群);
+    列表.发送到选中窗口("甲");
+    EXPECT_TRUE(直到([&] { return !消息("qq").empty(); }, 3s));
+    EXPECT_EQ(消息("qq"), std::vector<std::string>{"甲"});
+    const auto 剪贴板文本 = 别人读剪贴板();
+    EXPECT_EQ(剪贴板文本.value_or(""), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(窗口管理器, 桌面夹具, ::testing::Values(false, true),
+                         [](const auto& 信息) { return 信息.param ? "Openbox" : "NoWM"; });
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    // A display of its own: keys typed here must not reach another test's windows.
+    类_私有X服务器 服务器;
+    if (!服务器.启动()) {
+        std::fprintf(stderr, "cannot start Xvfb\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const auto 目录 =
+            std::filesystem::temp_directory_path() / ("k3-runtime-" + std::to_string(getpid()));
+        std::filesystem::create_directories(目录);
+        std::filesystem::permissions(目录, std::filesystem::perms::owner_all);
+        qputenv("XDG_RUNTIME_DIR", 目录.string().c_str());
+    }
+    QGuiApplication 应用(argc, argv);
+    return RUN_ALL_TESTS();
+}
