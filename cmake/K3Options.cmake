@@ -10,6 +10,12 @@ if(K3_SANITIZE)
                                                 -fno-sanitize-recover=undefined)
     target_link_options(k3_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(K3_FUZZ)
+    # Every library is instrumented for coverage; only the fuzz targets link the fuzzer's main.
+    target_compile_options(k3_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(k3_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # k3_add_test(NAME SOURCES src... LIBS lib... [LABELS label...])
 function(k3_add_test name)

@@ -67,8 +67,9 @@ std::string_view 位置号(const 开奖号列表& 号码, int p) {
     return 号码[static_cast<std::size_t>(p - 1)];
 }
 
-int 和值(const 开奖号列表& 号码, int 起始位置, int 位数) {
-    int 和 = 0;
+// Wide enough that numbers of any size add up without overflow.
+std::int64_t 和值(const 开奖号列表& 号码, int 起始位置, int 位数) {
+    std::int64_t 和 = 0;
     for (int p = 起始位置; p < 起始位置 + 位数; ++p) {
         和 += 到整数(位置号(号码, p));
     }
