@@ -1,0 +1,84 @@
+// One refresh of the chat-window list (enumerate, filter, clean, sync) with 300 top-level
+// windows on a private Xvfb, 20 of them chat windows.
+#include "broadcast/chat_window_list.h"
+#include "platform/x11/x11_windows.h"
+#include "tests/fakes/fake_desktop.h"
+#include "tests/x11/x11_session.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <xcb/xcb.h>
+
+using namespace k3;
+
+namespace {
+
+// Creates and maps the windows on one connection that stays open for the whole run.
+xcb_connection_t* 开窗口(int 总数, int 聊天窗口数) {
+    xcb_connection_t* 连接 = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(连接)) {
+        return nullptr;
+    }
+    const xcb_screen_t* 屏 = xcb_setup_roots_iterator(xcb_get_setup(连接)).data;
+    const auto 原子 = [&](const char* 名) {
+        xcb_intern_atom_reply_t* 回复 = xcb_intern_atom_reply(
+            连接, xcb_intern_atom(连接, 0, static_cast<std::uint16_t>(std::strlen(名)), 名),
+            nullptr);
+        const xcb_atom_t 值 = 回复->atom;
+        std::free(回复);
+        return 值;
+    };
+    const xcb_atom_t 窗口名 = 原子("_NET_WM_NAME"), utf8 = 原子("UTF8_STRING");
+    for (int i = 0; i < 总数; ++i) {
+        const xcb_window_t 窗口 = xcb_generate_id(连接);
+        xcb_create_window(连接, XCB_COPY_FROM_PARENT, 窗口, 屏->root, i % 40, i % 30, 20, 20, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, 屏->root_visual, 0, nullptr);
+        // WM_CLASS is "instance\0class\0".
+        const std::string 类名 = i >= 聊天窗口数 ? std::string("app\0OtherApp\0", 13)
+                                 : i % 2         ? std::string("qq\0TXGuiFoundation\0", 19)
+                                                 : std::string("wx\0ChatWnd\0", 11);
+        xcb_change_property(连接, XCB_PROP_MODE_REPLACE, 窗口, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
+                            8, static_cast<std::uint32_t>(类名.size()), 类名.data());
+        const std::string 标题 = "彩票交流群 第" + std::to_string(i) + "号";
+        xcb_change_property(连接, XCB_PROP_MODE_REPLACE, 窗口, 窗口名, utf8, 8,
+                            static_cast<std::uint32_t>(标题.size()), 标题.data());
+        xcb_map_window(连接, 窗口);
+    }
+    // A round trip: every window exists before the first refresh.
+    std::free(xcb_get_input_focus_reply(连接, xcb_get_input_focus(连接), nullptr));
+    return 连接;
+}
+
+void 刷新窗口列表(benchmark::State& 状态) {
+    类_X11桌面窗口 桌面窗口;
+    测试::类_假桌面 其余;
+    类_聊天窗口列表 列表({桌面窗口, 其余, 其余, 其余});
+    测试::类_假列表框 列表框;
+    列表.绑定列表框(&列表框);
+    for (auto _ : 状态) {
+        列表.刷新窗口列表();
+    }
+    状态.counters["chat windows"] = static_cast<double>(列表框.项.size());
+}
+BENCHMARK(刷新窗口列表)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    测试::类_私有X服务器 服务器;
+    if (!服务器.启动()) {
+        std::fprintf(stderr, "cannot start Xvfb\n");
+        return 1;
+    }
+    xcb_connection_t* 连接 = 开窗口(300, 20);
+    if (连接 == nullptr) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    xcb_disconnect(连接);
+    return 0;
+}
