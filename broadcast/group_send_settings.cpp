@@ -1,0 +1,68 @@
+// Reading and writing the group-send settings.
+#include "broadcast/group_send_settings.h"
+
+namespace k3 {
+namespace {
+
+// No stored value can hold this byte, so it tells a missing key from an empty value.
+constexpr std::string_view 缺失 = "\x01";
+
+std::string 转义(const std::string& 文本) {
+    std::string 结果 = "\"";
+    for (char 字符 : 文本) {
+        switch (字符) {
+        case '\\':
+            结果 += "\\\\";
+            break;
+        case '\r':
+            结果 += "\\r";
+            break;
+        case '\n':
+            结果 += "\\n";
+            break;
+        default:
+            结果 += 字符;
+        }
+    }
+    // The quotes keep blanks at either end, which the file would otherwise drop.
+    return 结果 + "\"";
+}
+
+std::string 反转义(const std::string& 文本) {
+    std::string 结果;
+    for (std::size_t i = 0; i < 文本.size(); ++i) {
+        if (文本[i] == '\\' && i + 1 < 文本.size()) {
+            const char 下 = 文本[++i];
+            结果 += 下 == 'r' ? '\r' : 下 == 'n' ? '\n' : 下;
+        } else {
+            结果 += 文本[i];
+        }
+    }
+    return 结果;
+}
+
+} // namespace
+
+std::string 读结束语(类_配置文件& 配置, const 群发设置位置& 位置) {
+    const std::string 全文 = 配置.读文本(位置.路径, 位置.节, 结束语全文键, 缺失);
+    if (全文 != 缺失) {
+        return 反转义(全文);
+    }
+    return 配置.读文本(位置.路径, 位置.节, 结束语键, 默认结束语);
+}
+
+void 写结束语(类_配置文件& 配置, const 群发设置位置& 位置, const std::string& 文本) {
+    // The first line stays under the old key, so older readers of the file find what they did.
+    配置.写文本(位置.路径, 位置.节, 结束语键, 文本.substr(0, 文本.find_first_of("\r\n")));
+    配置.写文本(位置.路径, 位置.节, 结束语全文键, 转义(文本));
+}
+
+bool 读带上开奖号(类_配置文件& 配置, const 群发设置位置& 位置) {
+    return 配置.读文本(位置.路径, 位置.节, 带上开奖号键, "真") == "真";
+}
+
+void 写带上开奖号(类_配置文件& 配置, const 群发设置位置& 位置, bool 带上) {
+    配置.写文本(位置.路径, 位置.节, 带上开奖号键, 带上 ? "真" : "假");
+}
+
+} // namespace k3

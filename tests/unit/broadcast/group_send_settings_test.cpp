@@ -1,0 +1,66 @@
+// Tests of the group-send settings in a real settings file: every line of the closing text comes
+// back, and files written the old way read as before.
+#include "broadcast/group_send_settings.h"
+#include "platform/posix/ini_file.h"
+#include "text/gbk.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace k3;
+
+namespace {
+
+struct 设置夹具 : ::testing::Test {
+    std::filesystem::path 文件 =
+        std::filesystem::temp_directory_path() / ("k3-群发-" + std::to_string(getpid()) + ".ini");
+    类_INI文件 配置;
+    群发设置位置 位置{文件.string(), "快3计划"};
+
+    ~设置夹具() override { std::filesystem::remove(文件); }
+
+    void 写原样(const std::string& utf8) { std::ofstream(文件, std::ios::binary) << 转GBK(utf8); }
+};
+
+TEST_F(设置夹具, ClosingTextComesBackWithEveryLine) {
+    EXPECT_EQ(读结束语(配置, 位置), 默认结束语);
+    for (const std::string& 文本 : {
+             std::string("第一行\r\n第二行\r\n\r\n  第四行有空格  "),
+             std::string("单行"),
+             std::string(""),
+             std::string("反斜杠\\n不是换行\\"),
+             std::string("\"引号\"\n只有换行\r"),
+             std::string(2000, 'x') + "\r\n尾",
+         }) {
+        写结束语(配置, 位置, 文本);
+        EXPECT_EQ(读结束语(配置, 位置), 文本);
+    }
+    // Another setting in the same section is untouched.
+    写带上开奖号(配置, 位置, false);
+    写结束语(配置, 位置, "甲\r\n乙");
+    EXPECT_FALSE(读带上开奖号(配置, 位置));
+    EXPECT_EQ(配置.读文本(位置.路径, 位置.节, 结束语键, ""), "甲");
+}
+
+TEST_F(设置夹具, FileWrittenTheOldWayReadsAsBefore) {
+    写原样("[快3计划]\r\n群发结束语=老的第一行\r\n老的第二行\r\n带上开奖号=假\r\n");
+    EXPECT_EQ(读结束语(配置, 位置), "老的第一行");
+    EXPECT_FALSE(读带上开奖号(配置, 位置));
+    写原样("[快3计划]\r\n群发结束语=C:\\路径\\n\r\n");
+    EXPECT_EQ(读结束语(配置, 位置), "C:\\路径\\n");
+}
+
+TEST_F(设置夹具, DrawLineToggleIsOnUnlessStoredOtherwise) {
+    EXPECT_TRUE(读带上开奖号(配置, 位置));
+    for (const auto& [值, 期望] :
+         {std::pair{"真", true}, {"假", false}, {"", false}, {"1", false}}) {
+        配置.写文本(位置.路径, 位置.节, 带上开奖号键, 值);
+        EXPECT_EQ(读带上开奖号(配置, 位置), 期望) << 值;
+    }
+    写带上开奖号(配置, 位置, true);
+    EXPECT_EQ(配置.读文本(位置.路径, 位置.节, 带上开奖号键, ""), "真");
+}
+
+} // namespace
