@@ -1,0 +1,134 @@
+// Starting, asking and stopping the bundled service from tests.
+#include "service_process.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace k3 {
+
+服务进程::~服务进程() {
+    停止();
+}
+
+bool 服务进程::启动(const std::vector<std::string>& 参数, std::string& 错误) {
+    int 管道[2];
+    if (pipe(管道) != 0) {
+        错误 = "pipe failed";
+        return false;
+    }
+    std::vector<std::string> 全部 = {K3_DRAW_SERVICE,  "--port", "0", "--fallback-port", "0",
+                                     "--control-port", "0"};
+    全部.insert(全部.end(), 参数.begin(), 参数.end());
+    std::vector<char*> argv;
+    for (auto& a : 全部) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t 动作;
+    posix_spawn_file_actions_init(&动作);
+    posix_spawn_file_actions_adddup2(&动作, 管道[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&动作, 管道[0]);
+    posix_spawn_file_actions_addclose(&动作, 管道[1]);
+    const int 结果 = posix_spawn(&进程_, K3_DRAW_SERVICE, &动作, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&动作);
+    close(管道[1]);
+    输出_ = 管道[0];
+    if (结果 != 0) {
+        进程_ = -1;
+        错误 = "cannot start " + std::string(K3_DRAW_SERVICE);
+        return false;
+    }
+    std::string 行;
+    const auto 期限 = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (行.find('\n') == std::string::npos) {
+        const auto 剩余 = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              期限 - std::chrono::steady_clock::now())
+                              .count();
+        pollfd p{输出_, POLLIN, 0};
+        if (剩余 <= 0 || poll(&p, 1, static_cast<int>(剩余)) <= 0) {
+            错误 = "the service did not get ready: " + 行;
+            return false;
+        }
+        char 缓冲[256];
+        const ssize_t n = read(输出_, 缓冲, sizeof 缓冲);
+        if (n <= 0) {
+            错误 = "the service ended before it was ready: " + 行;
+            return false;
+        }
+        行.append(缓冲, static_cast<std::size_t>(n));
+    }
+    if (std::sscanf(行.c_str(), "ready primary=%d fallback=%d control=%d", &主端口, &备用端口,
+                    &控制端口) != 3) {
+        错误 = "unexpected ready line: " + 行;
+        return false;
+    }
+    HTTP设置 设置;
+    设置.总超时毫秒 = 5000;
+    连接_ = 平台_->新建连接(设置);
+    return true;
+}
+
+void 服务进程::停止() {
+    // An idle keep-alive connection would hold the service's stop up until it times out.
+    连接_.reset();
+    if (进程_ > 0) {
+        kill(进程_, SIGTERM);
+        int 状态 = 0;
+        const auto 期限 = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (waitpid(进程_, &状态, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > 期限) {
+                kill(进程_, SIGKILL);
+                waitpid(进程_, &状态, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        进程_ = -1;
+    }
+    if (输出_ >= 0) {
+        close(输出_);
+        输出_ = -1;
+    }
+}
+
+std::string 服务进程::主地址() const {
+    return "http://127.0.0.1:" + std::to_string(主端口) + "/appinit.php";
+}
+
+std::string 服务进程::备用地址() const {
+    return "http://127.0.0.1:" + std::to_string(备用端口) + "/";
+}
+
+bool 服务进程::控制(const std::string& 路径, const std::string& 正文) {
+    HTTP请求 请求;
+    请求.方法 = "POST";
+    请求.地址 = "http://127.0.0.1:" + std::to_string(控制端口) + 路径;
+    请求.头 = {{"Content-Type", "text/plain"}};
+    请求.正文 = 正文;
+    const HTTP应答 应答 = 连接_->执行(请求);
+    return 应答.成功 && 应答.状态 == 200;
+}
+
+long 服务进程::次数(const std::string& 名) {
+    HTTP请求 请求;
+    请求.地址 = "http://127.0.0.1:" + std::to_string(控制端口) + "/stats";
+    const HTTP应答 应答 = 连接_->执行(请求);
+    const auto j = nlohmann::json::parse(应答.正文, nullptr, false);
+    if (!j.is_object() || !j.contains(名)) {
+        return 0;
+    }
+    return j[名].get<long>();
+}
+
+} // namespace k3

@@ -1,0 +1,152 @@
+// Parsing fault switches from a flag or a control request.
+#include "faults.h"
+
+#include <charconv>
+
+namespace k3 {
+
+namespace {
+
+bool 目标有效(std::string_view 目标) {
+    return 目标 == "any" || 目标 == "key" || 目标 == "init" || 目标 == "newestdraw" ||
+           目标 == "select_draw";
+}
+
+bool 读数(std::string_view 文本, long 上限, long& 值) {
+    long v = 0;
+    const auto [止, 错] = std::from_chars(文本.data(), 文本.data() + 文本.size(), v);
+    if (错 != std::errc() || 止 != 文本.data() + 文本.size() || v < 0 || v > 上限) {
+        return false;
+    }
+    值 = v;
+    return true;
+}
+
+} // namespace
+
+bool 故障命中(const std::string& 设定, std::string_view 当前) {
+    return !设定.empty() && (设定 == "any" || 设定 == 当前);
+}
+
+bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& 错误) {
+    std::string_view 名 = 说明;
+    std::string_view 值;
+    std::string_view 目标 = "any";
+    if (const auto 等号 = 名.find('='); 等号 != std::string_view::npos) {
+        值 = 名.substr(等号 + 1);
+        名 = 名.substr(0, 等号);
+    }
+    bool 有目标 = false;
+    if (const auto 冒号 = 名.find(':'); 冒号 != std::string_view::npos) {
+        目标 = 名.substr(冒号 + 1);
+        名 = 名.substr(0, 冒号);
+        有目标 = true;
+    }
+    if (!目标有效(目标)) {
+        错误 = "unknown fault target '" + std::string(目标) + "'";
+        return false;
+    }
+    const auto 要数 = [&](long 上限, long& 结果) {
+        if (!读数(值, 上限, 结果)) {
+            错误 =
+                "fault " + std::string(名) + " needs =N with N from 0 to " + std::to_string(上限);
+            return false;
+        }
+        return true;
+    };
+    const auto 无参 = [&]() {
+        if (!值.empty() || 有目标) {
+            错误 = "fault " + std::string(名) + " takes no target or value";
+            return false;
+        }
+        return true;
+    };
+    const auto 仅目标 = [&](std::string& 字段) {
+        if (!值.empty()) {
+            错误 = "fault " + std::string(名) + " takes no value";
+            return false;
+        }
+        字段 = std::string(目标);
+        return true;
+    };
+    long n = 0;
+    if (名 == "fail-init") {
+        if (有目标 || !要数(1000000, n)) {
+            错误 = 错误.empty() ? "fault fail-init takes no target" : 错误;
+            return false;
+        }
+        设置.初始化失败 = static_cast<int>(n);
+        return true;
+    }
+    if (名 == "few-rows") {
+        if (有目标 || !要数(1000000, n)) {
+            错误 = 错误.empty() ? "fault few-rows takes no target" : 错误;
+            return false;
+        }
+        设置.行数上限 = static_cast<int>(n);
+        return true;
+    }
+    if (名 == "delay") {
+        if (!要数(600000, n)) {
+            return false;
+        }
+        设置.延迟目标 = std::string(目标);
+        设置.延迟毫秒 = n;
+        return true;
+    }
+    if (名 == "non-json") {
+        return 仅目标(设置.非JSON);
+    }
+    if (名 == "empty-body") {
+        return 仅目标(设置.空正文);
+    }
+    if (名 == "errcode-number") {
+        return 仅目标(设置.数字错误码);
+    }
+    if (名 == "status-500") {
+        return 仅目标(设置.状态500);
+    }
+    if (名 == "bad-hex") {
+        return 仅目标(设置.坏十六进制);
+    }
+    bool* 开关 = nullptr;
+    if (名 == "newphase-fail") {
+        开关 = &设置.期号地址失败;
+    } else if (名 == "repeat-issue") {
+        开关 = &设置.重复期号;
+    } else if (名 == "three-fields") {
+        开关 = &设置.三字段;
+    } else if (名 == "ragged-row") {
+        开关 = &设置.参差行;
+    } else if (名 == "no-marker") {
+        开关 = &设置.无标记;
+    }
+    if (开关 == nullptr) {
+        错误 = "unknown fault '" + std::string(名) + "'";
+        return false;
+    }
+    if (!无参()) {
+        return false;
+    }
+    *开关 = true;
+    return true;
+}
+
+const char* 故障说明() {
+    return "  fail-init=N              refuse the next N \"init\" calls (errcode 1001)\n"
+           "  non-json[:T]             answer a page that is not JSON\n"
+           "  empty-body[:T]           answer an empty body\n"
+           "  delay[:T]=MS             answer after MS milliseconds\n"
+           "  errcode-number[:T]       send errcode as the number 0\n"
+           "  status-500[:T]           answer HTTP status 500 with a valid body\n"
+           "  few-rows=N               select_draw sends at most N rows\n"
+           "  newphase-fail            the newest-issue address answers status 500, no body\n"
+           "  repeat-issue             newestdraw sends the draw before the newest\n"
+           "  three-fields             newestdraw sends a line of three fields\n"
+           "  ragged-row               one select_draw row has a sixth field\n"
+           "  bad-hex[:T]              `data` is not hex (T: key, init, newestdraw)\n"
+           "  no-marker                select_draw sends its table without the nested object\n"
+           "  T is key, init, newestdraw, select_draw or any (the default).\n";
+}
+
+} // namespace k3

@@ -1,0 +1,38 @@
+// Fault switches: ways the service can misbehave on purpose, for tests and demos.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace k3 {
+
+// Where a fault applies: "key" (the key request), a function name ("init", "newestdraw",
+// "select_draw") or "any". An empty target means the fault is off.
+struct 故障设置 {
+    int 初始化失败 = 0;   // fail-init=N: the next N "init" calls are refused
+    std::string 非JSON;   // non-json[:TARGET]
+    std::string 空正文;   // empty-body[:TARGET]
+    std::string 延迟目标; // delay[:TARGET]=MS
+    long 延迟毫秒 = 0;
+    std::string 数字错误码;    // errcode-number[:TARGET]: errcode as the number 0
+    std::string 状态500;       // status-500[:TARGET]: status 500 with a valid body
+    int 行数上限 = -1;         // few-rows=N: select_draw sends at most N rows
+    bool 期号地址失败 = false; // newphase-fail
+    bool 重复期号 = false;     // repeat-issue: newestdraw sends the draw before the newest
+    bool 三字段 = false;       // three-fields: newestdraw sends a line of three fields
+    bool 参差行 = false;       // ragged-row: one select_draw row has a field more
+    std::string 坏十六进制;    // bad-hex[:TARGET]: `data` is not hex
+    bool 无标记 = false;       // no-marker: select_draw sends its table without nesting it
+};
+
+// Switches one fault on ("NAME", "NAME:TARGET", "NAME=VALUE", "NAME:TARGET=VALUE"); false with a
+// message for an unknown name, target or value.
+bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& 错误);
+
+// Whether a fault set for `设定` applies to `当前`.
+bool 故障命中(const std::string& 设定, std::string_view 当前);
+
+// The names of the switches, for the help text.
+const char* 故障说明();
+
+} // namespace k3

@@ -1,0 +1,149 @@
+// k3-draw-service: a local draw-data service that speaks the client's protocol, for the program,
+// its tests and demos.
+#include "server.h"
+
+#include "records/records.h"
+#include "service/settings.h"
+
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <pthread.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+const char* 用法 =
+    "usage: k3-draw-service [options]\n"
+    "Serves the draw-data protocol on loopback with a simulated Anhui K3 schedule.\n"
+    "  --bind ADDR           address to listen on (default 127.0.0.1)\n"
+    "  --public-host HOST    host written into the addresses handed out (default: --bind)\n"
+    "  --port N              primary port, \"init\" at /appinit.php (default 18641; 0: any)\n"
+    "  --fallback-port N     fallback port, \"init\" at / (default 18642; 0: any)\n"
+    "  --control-port N      control port on 127.0.0.1 (default 18643; 0: any)\n"
+    "  --seed N              seed of the drawn numbers (default 1)\n"
+    "  --interval SECONDS    time between draws (default 600)\n"
+    "  --backlog N           draws already out at start, at least 200 (default 200)\n"
+    "  --draws-per-day N     issues per day, 1 to 999 (default 80)\n"
+    "  --now EPOCH           stop the clock at this time (seconds since 1970)\n"
+    "  --version TEXT        version announced to clients (default 1.41)\n"
+    "  --appid N             application number clients must send (default the edition's)\n"
+    "  --fault SPEC          switch a fault on at start; repeatable; see below\n"
+    "  --settings FILE       settings file with the shared keys (default: k3-service.conf\n"
+    "                        beside this program; K3_TRANSPORT_KEY and K3_REPLY_FACTOR win)\n"
+    "Interface: POST /appinit.php (primary) or / (fallback) for \"init\", POST /draw.php for\n"
+    "\"newestdraw\" and \"select_draw\", GET /newphase.php, GET /advert1.html.\n"
+    "Control (127.0.0.1 only): POST /fault with SPEC as body, POST /reset, GET /stats,\n"
+    "GET /health. When ready it prints one line: ready primary=P fallback=F control=C\n"
+    "Faults (SPEC is NAME, NAME:T, NAME=V or NAME:T=V):\n";
+
+bool 读整数(std::string_view 文本, long long 最小, long long 最大, long long& 值) {
+    long long v = 0;
+    const auto [止, 错] = std::from_chars(文本.data(), 文本.data() + 文本.size(), v);
+    if (错 != std::errc() || 止 != 文本.data() + 文本.size() || v < 最小 || v > 最大) {
+        return false;
+    }
+    值 = v;
+    return true;
+}
+
+int 用法错误(const std::string& 消息) {
+    std::cerr << "k3-draw-service: " << 消息 << "\n" << 用法 << k3::故障说明();
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    k3::服务端设置 设置;
+    设置.应用编号 = k3::本版版本信息().软件编号;
+    std::optional<std::string> 设置文件;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view 选项 = argv[i];
+        if (选项 == "--help" || 选项 == "-h") {
+            std::cout << 用法 << k3::故障说明();
+            return 0;
+        }
+        if (i + 1 >= argc) {
+            return 用法错误("unknown option or missing value: " + std::string(选项));
+        }
+        const std::string_view 值 = argv[++i];
+        long long n = 0;
+        const auto 数 = [&](long long 最小, long long 最大) { return 读整数(值, 最小, 最大, n); };
+        if (选项 == "--bind") {
+            设置.绑定地址 = 值;
+        } else if (选项 == "--public-host") {
+            设置.公开地址 = 值;
+        } else if (选项 == "--port" && 数(0, 65535)) {
+            设置.主端口 = static_cast<int>(n);
+        } else if (选项 == "--fallback-port" && 数(0, 65535)) {
+            设置.备用端口 = static_cast<int>(n);
+        } else if (选项 == "--control-port" && 数(0, 65535)) {
+            设置.控制端口 = static_cast<int>(n);
+        } else if (选项 == "--seed" && 数(0, std::numeric_limits<long long>::max())) {
+            设置.赛程.种子 = static_cast<std::uint64_t>(n);
+        } else if (选项 == "--interval" && 数(1, 86400)) {
+            设置.赛程.间隔秒 = n;
+        } else if (选项 == "--backlog" && 数(200, 1000000)) {
+            设置.赛程.积压 = static_cast<int>(n);
+        } else if (选项 == "--draws-per-day" && 数(1, 999)) {
+            设置.赛程.每日期数 = static_cast<int>(n);
+        } else if (选项 == "--now" && 数(100000000, 4000000000)) {
+            设置.赛程.固定时刻 = n;
+        } else if (选项 == "--version" && !值.empty()) {
+            设置.版本 = 值;
+        } else if (选项 == "--appid" && 数(0, 2147483647)) {
+            设置.应用编号 = 值;
+        } else if (选项 == "--fault") {
+            std::string 错误;
+            if (!k3::设置故障(设置.故障, 值, 错误)) {
+                return 用法错误(错误);
+            }
+        } else if (选项 == "--settings") {
+            设置文件 = std::string(值);
+        } else {
+            return 用法错误("bad option or value: " + std::string(选项) + " " + std::string(值));
+        }
+    }
+
+    k3::服务设置 客户端设置;
+    std::string 错误;
+    const bool 读到 = 设置文件 ? k3::读服务设置(
+                                     *设置文件,
+                                     [](const char* 名) -> std::optional<std::string> {
+                                         const char* v = std::getenv(名);
+                                         return v ? std::optional<std::string>(v) : std::nullopt;
+                                     },
+                                     客户端设置, 错误)
+                               : k3::读服务设置(客户端设置, 错误);
+    if (!读到) {
+        std::cerr << "k3-draw-service: " << 错误 << "\n";
+        return 1;
+    }
+    设置.传输密钥 = 客户端设置.传输密钥;
+    设置.应答因子 = 客户端设置.应答因子;
+
+    // Signals are taken by sigwait below, so no server thread may receive them.
+    sigset_t 信号;
+    sigemptyset(&信号);
+    sigaddset(&信号, SIGINT);
+    sigaddset(&信号, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &信号, nullptr);
+
+    k3::类_开奖服务端 服务端(std::move(设置));
+    if (!服务端.启动(错误)) {
+        std::cerr << "k3-draw-service: " << 错误 << "\n";
+        return 1;
+    }
+    std::printf("ready primary=%d fallback=%d control=%d\n", 服务端.主端口(), 服务端.备用端口(),
+                服务端.控制端口());
+    std::fflush(stdout);
+
+    int 收到 = 0;
+    sigwait(&信号, &收到);
+    服务端.停止();
+    return 0;
+}

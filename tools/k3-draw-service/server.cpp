@@ -1,0 +1,322 @@
+// Routes of the bundled service: both interface ports, the plain pages, and the control port.
+#include "server.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+
+namespace k3 {
+
+namespace {
+
+using 有序json = nlohmann::ordered_json;
+
+constexpr std::size_t 请求上限 = 1u << 20;
+constexpr int 最多行数 = 100000;
+
+bool 全是数字(std::string_view 文本) {
+    return !文本.empty() && 文本.size() <= 18 &&
+           std::all_of(文本.begin(), 文本.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+有序json 应答(const std::string& 代码, const std::string& 消息, const std::string& 数据) {
+    有序json j;
+    j["errcode"] = 代码;
+    j["msg"] = 消息;
+    j["data"] = 数据;
+    return j;
+}
+
+void 配置服务器(httplib::Server& 服务器) {
+    服务器.set_keep_alive_max_count(100000);
+    // Idle keep-alive connections hold up a stop for this long.
+    服务器.set_keep_alive_timeout(3);
+    服务器.set_payload_max_length(请求上限);
+    服务器.new_task_queue = [] { return new httplib::ThreadPool(4); };
+}
+
+bool 绑定(httplib::Server& 服务器, const std::string& 地址, int& 端口) {
+    if (端口 == 0) {
+        端口 = 服务器.bind_to_any_port(地址);
+        return 端口 > 0;
+    }
+    return 服务器.bind_to_port(地址, 端口);
+}
+
+} // namespace
+
+类_开奖服务端::类_开奖服务端(服务端设置 设置)
+    : 设置_(std::move(设置)),
+      赛程_(设置_.赛程, std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count()),
+      密钥簿_(设置_.赛程.种子 ^ static_cast<std::uint64_t>(
+                                    std::chrono::steady_clock::now().time_since_epoch().count())) {}
+
+类_开奖服务端::~类_开奖服务端() {
+    停止();
+}
+
+std::string 类_开奖服务端::错误答复(const std::string& 代码, const std::string& 消息) const {
+    return 应答(代码, 消息, "").dump();
+}
+
+std::string 类_开奖服务端::基址(const httplib::Request& 请求) const {
+    std::string 主机 = 设置_.公开地址.empty() ? 设置_.绑定地址 : 设置_.公开地址;
+    if (主机 == "0.0.0.0" || 主机 == "::") {
+        主机 = "127.0.0.1";
+    }
+    if (主机.find(':') != std::string::npos) {
+        主机 = "[" + 主机 + "]";
+    }
+    return "http://" + 主机 + ":" + std::to_string(请求.local_port);
+}
+
+std::string 类_开奖服务端::最新开奖行(std::int64_t 序号) const {
+    const 开奖记录 最新 = 赛程_.第(序号);
+    const 开奖记录 下期 = 赛程_.第(序号 + 1);
+    std::vector<std::string> 字段 = {
+        最新.期号前缀, 最新.期号, 最新.开奖时间, 最新.开奖号, std::to_string(最新.序号),
+        下期.期号前缀, 下期.期号, 下期.开奖时间};
+    if (设置_.故障.三字段) {
+        字段.resize(3);
+    }
+    std::string 行;
+    for (std::size_t i = 0; i < 字段.size(); ++i) {
+        行 += (i == 0 ? "" : "| |") + 字段[i];
+    }
+    return 行;
+}
+
+std::string 类_开奖服务端::开奖表文本(std::int64_t 最新, std::int64_t 数目) const {
+    std::string 文本;
+    const std::int64_t 最早 = std::max<std::int64_t>(1, 最新 - 数目 + 1);
+    const std::int64_t 参差行 = std::max(最早, 最新 - 2);
+    for (std::int64_t k = 最新; k >= 最早; --k) {
+        const 开奖记录 r = 赛程_.第(k);
+        文本 += (k == 最新 ? "" : "\r\n") + r.期号前缀 + "|+|" + r.期号 + "|+|" + r.开奖时间 +
+                "|+|" + r.开奖号 + "|+|" + std::to_string(r.序号);
+        if (设置_.故障.参差行 && k == 参差行) {
+            文本 += "|+|extra";
+        }
+    }
+    return 文本;
+}
+
+类_开奖服务端::答复 类_开奖服务端::处理提交(const std::string& 正文, const std::string& 函数集,
+                                            const std::string& 基址) {
+    答复 结果;
+    if (正文.rfind("DATA=", 0) != 0) {
+        结果.正文 = 错误答复("1000", "请求格式错误");
+        return 结果;
+    }
+    const std::string 值 = 正文.substr(5);
+    const auto 现在 = std::chrono::steady_clock::now();
+    if (值.rfind("GETRAND?", 0) == 0) {
+        const std::string_view 时间戳 = std::string_view(值).substr(8);
+        if (!全是数字(时间戳.starts_with('-') ? 时间戳.substr(1) : 时间戳)) {
+            结果.正文 = 错误答复("1000", "请求格式错误");
+            return 结果;
+        }
+        ++次数_["key"];
+        const std::string 密钥 = 密钥簿_.发放(现在);
+        return 成品("key", 应答("0", "", 封装密钥(设置_.传输密钥, 密钥)));
+    }
+    请求信封 信封;
+    if (!密钥簿_.打开(值, 设置_.传输密钥, 现在, 信封)) {
+        结果.正文 = 错误答复("1002", "请求无法解密");
+        return 结果;
+    }
+    if (信封.appid != 设置_.应用编号) {
+        结果.正文 = 错误答复("1003", "应用编号不符");
+        return 结果;
+    }
+    if (函数集.find("," + 信封.funname + ",") == std::string::npos) {
+        结果.正文 = 错误答复("1004", "未知的函数");
+        return 结果;
+    }
+    ++次数_[信封.funname];
+    return 处理函数(信封, 基址);
+}
+
+类_开奖服务端::答复 类_开奖服务端::处理函数(const 请求信封& 信封, const std::string& 基址) {
+    const std::string& 函数 = 信封.funname;
+    const auto 封装 = [&](const 有序json& 内容) {
+        return 封装数据(设置_.传输密钥, 设置_.应答因子, 信封.rand, 内容.dump());
+    };
+    if (函数 == "init") {
+        if (设置_.故障.初始化失败 > 0) {
+            --设置_.故障.初始化失败;
+            return 成品(函数, 应答("1001", "服务器维护中", ""));
+        }
+        有序json 内容;
+        内容["userurl"] = 基址 + "/user.html";
+        内容["drawurl"] = 基址 + "/draw.php";
+        内容["newphase"] = 基址 + "/newphase.php";
+        内容["advert1"] = 基址 + "/advert1.html";
+        内容["advert2"] = 基址 + "/advert2.html";
+        内容["version"] = 设置_.版本;
+        内容["proupurl"] = 基址 + "/update/";
+        内容["seo"] = "安徽快3 开奖 计划";
+        return 成品(函数, 应答("0", "", 封装(内容)));
+    }
+    const std::int64_t 最新 = 赛程_.最新序号(赛程_.现在());
+    if (函数 == "newestdraw") {
+        if (信封.param.size() > 1) {
+            return 成品(函数, 应答("1005", "参数错误", ""));
+        }
+        const std::int64_t 序号 = 设置_.故障.重复期号 && 最新 > 1 ? 最新 - 1 : 最新;
+        有序json 内容;
+        内容["data"] = 最新开奖行(序号);
+        return 成品(函数, 应答("0", "", 封装(内容)));
+    }
+    // select_draw: the session token, then the number of draws.
+    if (信封.param.size() != 2 || !全是数字(信封.param[1]) || std::stoll(信封.param[1]) < 1 ||
+        std::stoll(信封.param[1]) > 最多行数) {
+        return 成品(函数, 应答("1005", "参数错误", ""));
+    }
+    std::int64_t 数目 = std::min<std::int64_t>(std::stoll(信封.param[1]), 最新);
+    if (设置_.故障.行数上限 >= 0) {
+        数目 = std::min<std::int64_t>(数目, 设置_.故障.行数上限);
+    }
+    const std::string 表 = 数目 > 0 ? 开奖表文本(最新, 数目) : std::string();
+    if (设置_.故障.无标记) {
+        return 成品(函数, 应答("0", "", 表));
+    }
+    // The table travels as the last member of an object that is itself sent as a text.
+    return 成品(函数, 应答("0", "", 应答("0", "", 表).dump()));
+}
+
+类_开奖服务端::答复 类_开奖服务端::成品(const std::string& 目标, 有序json 内容) const {
+    const 故障设置& 故障 = 设置_.故障;
+    答复 结果;
+    if (故障命中(故障.延迟目标, 目标)) {
+        结果.延迟毫秒 = 故障.延迟毫秒;
+    }
+    if (故障命中(故障.空正文, 目标)) {
+        return 结果;
+    }
+    if (故障命中(故障.非JSON, 目标)) {
+        结果.正文 = "<html><body><h1>502 Bad Gateway</h1></body></html>";
+        结果.类型 = "text/html; charset=utf-8";
+        return 结果;
+    }
+    if (故障命中(故障.数字错误码, 目标) && 内容["errcode"] == "0") {
+        内容["errcode"] = 0;
+    }
+    if (故障命中(故障.状态500, 目标)) {
+        结果.状态 = 500;
+    }
+    if (故障命中(故障.坏十六进制, 目标) && 内容["data"].is_string() &&
+        !内容["data"].get_ref<const std::string&>().empty()) {
+        内容["data"] = "ZQ" + 内容["data"].get<std::string>() + "X";
+    }
+    结果.正文 = 内容.dump();
+    return 结果;
+}
+
+void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::string& 初始化路径) {
+    const auto 接口 = [this](const std::string& 函数集) {
+        return [this, 函数集](const httplib::Request& 请求, httplib::Response& 回应) {
+            答复 结果;
+            {
+                std::lock_guard 守(锁_);
+                结果 = 处理提交(请求.body, 函数集, 基址(请求));
+            }
+            if (结果.延迟毫秒 > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(结果.延迟毫秒));
+            }
+            回应.status = 结果.状态;
+            回应.set_content(结果.正文, 结果.类型.c_str());
+        };
+    };
+    服务器.Post(初始化路径, 接口(",init,"));
+    服务器.Post("/draw.php", 接口(",newestdraw,select_draw,"));
+    服务器.Get("/newphase.php", [this](const httplib::Request&, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        ++次数_["newphase"];
+        if (设置_.故障.期号地址失败) {
+            回应.status = 500;
+            return;
+        }
+        const 开奖记录 r = 赛程_.第(赛程_.最新序号(赛程_.现在()));
+        回应.set_content(r.期号前缀 + r.期号, "text/plain; charset=utf-8");
+    });
+    服务器.Get("/advert1.html", [](const httplib::Request&, httplib::Response& 回应) {
+        回应.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>安徽快3</title>"
+                         "</head><body><h3>安徽快3 开奖计划</h3><p>本地开奖服务：每期开奖后"
+                         "自动刷新计划。</p></body></html>",
+                         "text/html; charset=utf-8");
+    });
+}
+
+void 类_开奖服务端::登记控制() {
+    控制_.Get("/health", [](const httplib::Request&, httplib::Response& 回应) {
+        回应.set_content("ok\n", "text/plain");
+    });
+    控制_.Post("/fault", [this](const httplib::Request& 请求, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        std::string 错误;
+        if (!设置故障(设置_.故障, 请求.body, 错误)) {
+            回应.status = 400;
+            回应.set_content(错误 + "\n", "text/plain");
+            return;
+        }
+        回应.set_content("ok\n", "text/plain");
+    });
+    控制_.Post("/reset", [this](const httplib::Request&, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        设置_.故障 = 故障设置{};
+        回应.set_content("ok\n", "text/plain");
+    });
+    控制_.Get("/stats", [this](const httplib::Request&, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        nlohmann::json 统计 = nlohmann::json::object();
+        for (const auto& [名, 数] : 次数_) {
+            统计[名] = 数;
+        }
+        回应.set_content(统计.dump() + "\n", "application/json");
+    });
+}
+
+bool 类_开奖服务端::启动(std::string& 错误) {
+    登记接口(主_, "/appinit.php");
+    登记接口(备用_, "/");
+    登记控制();
+    for (auto* 服务器 : {&主_, &备用_, &控制_}) {
+        配置服务器(*服务器);
+    }
+    if (!绑定(主_, 设置_.绑定地址, 设置_.主端口) || !绑定(备用_, 设置_.绑定地址, 设置_.备用端口) ||
+        !绑定(控制_, "127.0.0.1", 设置_.控制端口)) {
+        错误 = "cannot listen on the requested ports (in use, or the address is not local)";
+        return false;
+    }
+    for (auto* 服务器 : {&主_, &备用_, &控制_}) {
+        线程_.emplace_back([服务器] { 服务器->listen_after_bind(); });
+    }
+    // stop() only takes effect once a server runs, so wait for all three before going on.
+    const auto 期限 = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(主_.is_running() && 备用_.is_running() && 控制_.is_running())) {
+        if (std::chrono::steady_clock::now() > 期限) {
+            错误 = "the listeners did not start";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void 类_开奖服务端::停止() {
+    for (auto* 服务器 : {&主_, &备用_, &控制_}) {
+        服务器->stop();
+    }
+    for (auto& 线程 : 线程_) {
+        if (线程.joinable()) {
+            线程.join();
+        }
+    }
+    线程_.clear();
+}
+
+} // namespace k3
