@@ -1,0 +1,333 @@
+// The desktop program driven through its real windows on a display, against k3-draw-service.
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+#include "app/main_display.h"
+#include "app/splash.h"
+#include "engine/plan_loader.h"
+#include "tests/gui/program_harness.h"
+#include "tests/service/service_process.h"
+#include "text/gbk.h"
+
+using namespace k3;
+using namespace k3::gui;
+
+namespace {
+
+// Draws every 4 seconds, so that a test sees the countdown run out and a new draw arrive.
+class 程序夹具 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        服务 = new 服务进程;
+        std::string 错误;
+        ASSERT_TRUE(服务->启动({"--interval", "4"}, 错误)) << 错误;
+    }
+    static void TearDownTestSuite() {
+        delete 服务; // stops the process by its id and waits for it
+        服务 = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(控制("/reset")); }
+
+    // A control request on a connection of its own, closed at once: a kept-alive connection
+    // would hold the service up when it is asked to stop.
+    static bool 控制(const std::string& 路径, const std::string& 正文 = "") {
+        const auto 平台 = 新建系统HTTP平台();
+        const auto 连接 = 平台->新建连接({});
+        HTTP请求 请求;
+        请求.方法 = "POST";
+        请求.地址 = "http://127.0.0.1:" + std::to_string(服务->控制端口) + 路径;
+        请求.头 = {{"Content-Type", "text/plain"}, {"Connection", "close"}};
+        请求.正文 = 正文;
+        const HTTP应答 应答 = 连接->执行(请求);
+        return 应答.成功 && 应答.状态 == 200;
+    }
+
+    std::unique_ptr<程序实例> 新程序() {
+        return std::make_unique<程序实例>(服务->主地址(), 服务->备用地址());
+    }
+    // Start-up to the filled window, as the entry does it.
+    std::unique_ptr<程序实例> 已启动程序() {
+        auto 程序 = 新程序();
+        EXPECT_TRUE(程序->创建());
+        EXPECT_TRUE(程序->首次激活());
+        return 程序;
+    }
+
+    static std::string 文本(const QString& q) { return q.toStdString(); }
+
+    // What a fresh engine renders for `玩法` over the program's history: the plan box must
+    // always equal it, however the program got there.
+    static std::string 重新计算(const 程序实例& 程序, const std::string& 计划员, int 期数,
+                                const std::vector<std::string>& 玩法表) {
+        const 类_玩法模式表 模式表;
+        类_计划引擎 引擎(模式表);
+        载入计划(程序.上下文->版本.默认计划, 程序.上下文->版本.玩法列表, 引擎);
+        引擎.选择计划员(计划员);
+        引擎.清空周期();
+        引擎.置计划期数(期数, "", true);
+        const auto& 历史 = 程序.上下文->历史;
+        for (auto r = 历史.rbegin(); r != 历史.rend(); ++r) {
+            引擎.录入开奖(r->期号, r->开奖号, r->序号);
+        }
+        std::string 结果;
+        for (const auto& 玩法 : 玩法表) {
+            结果 += 引擎.取计划文本(玩法) + "\r\n\r\n";
+        }
+        return 结果;
+    }
+    static std::string 计划框(const 程序实例& 程序) {
+        // The box shows CR LF as line breaks; compare in the engine's form.
+        std::string s = 文本(程序.窗口->编辑框_计划->toPlainText());
+        std::string 结果;
+        for (char c : s) {
+            if (c == '\n') {
+                结果 += "\r\n";
+            } else {
+                结果 += c;
+            }
+        }
+        return 结果;
+    }
+    static QPushButton* 公式按钮(程序实例& 程序, const char* 名) {
+        return 程序.上下文->公式矩阵->取按钮_文本(名);
+    }
+
+    static inline 服务进程* 服务 = nullptr;
+};
+
+} // namespace
+
+TEST_F(程序夹具, StartUpFillsTheWindow) {
+    auto 程序 = 已启动程序();
+    auto& 窗口 = *程序->窗口;
+    EXPECT_TRUE(程序->消息框->记录.empty());
+    EXPECT_TRUE(程序->上下文->已启动);
+    EXPECT_EQ(程序->上下文->启动窗口->窗口(), nullptr);
+    EXPECT_TRUE(窗口.isVisible());
+    EXPECT_EQ(窗口.size(), QSize(1000, 696));
+    EXPECT_TRUE(窗口.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(文本(窗口.windowTitle()), "宸衡安徽快3全能版");
+    EXPECT_EQ(文本(窗口.透明标签_窗口标题->text()), "宸衡安徽快3全能版");
+
+    const auto& 当前 = 程序->上下文->当前开奖状态.最新开奖;
+    ASSERT_EQ(当前.期号.size(), 3u);
+    EXPECT_EQ(文本(窗口.透明标签_当前期号->text()), "当前期号:" + 当前.期号);
+    EXPECT_EQ(文本(窗口.透明标签_开奖1->text()), 当前.开奖号.substr(0, 1));
+    EXPECT_EQ(文本(窗口.透明标签_开奖3->text()), 当前.开奖号.substr(2, 1));
+    EXPECT_EQ(文本(窗口.透明标签_开奖5->text()), 当前.开奖号.substr(4, 1));
+
+    ASSERT_EQ(程序->上下文->历史.size(), 50u);
+    ASSERT_EQ(窗口.超级列表框_历史开奖->topLevelItemCount(), 50);
+    EXPECT_EQ(文本(窗口.超级列表框_历史开奖->topLevelItem(0)->text(0)), 程序->上下文->历史[0].期号);
+    EXPECT_EQ(文本(窗口.超级列表框_历史开奖->topLevelItem(49)->text(1)),
+              程序->上下文->历史[49].开奖号);
+
+    // Every planner button lies inside its canvas; the first is the active one.
+    const auto 计划员 = 程序->上下文->计划员矩阵->取所有按钮();
+    ASSERT_EQ(计划员.size(), 1u);
+    ASSERT_EQ(计划员[0].size(), 8u);
+    for (const auto& b : 计划员[0]) {
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(窗口.画板3->rect().contains(b->geometry())) << 文本(b->text());
+    }
+    EXPECT_TRUE(计划员[0][0]->isChecked());
+    EXPECT_EQ(程序->上下文->计划引擎->计划员(), "红马计划");
+    // Four rows of formula buttons end at 131: the canvas is 139 high and needs no scroll bar.
+    EXPECT_EQ(窗口.画板1->height(), 139);
+    EXPECT_FALSE(窗口.多功能条_计划->isVisible());
+    EXPECT_EQ(文本(窗口.组合框_公式期数->currentText()), "3");
+    EXPECT_TRUE(窗口.编辑框_计划->toPlainText().isEmpty());
+    EXPECT_FALSE(窗口.超文本浏览框1->toPlainText().isEmpty());
+    EXPECT_TRUE(窗口.时钟_剩余开奖时间->isActive());
+    EXPECT_EQ(窗口.时钟_剩余开奖时间->interval(), 100);
+}
+
+TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
+    auto 程序 = 已启动程序();
+    auto& 窗口 = *程序->窗口;
+    QTest::mouseClick(公式按钮(*程序, "和值大小"), Qt::LeftButton);
+    const std::string 之前 = 计划框(*程序);
+    ASSERT_FALSE(之前.empty());
+    const std::string 原期号 = 程序->上下文->当前开奖状态.最新开奖.期号;
+
+    const QRegularExpression 倒计时("^\\d\\d：\\d\\d$");
+    EXPECT_TRUE(
+        等到([&] { return 倒计时.match(窗口.透明标签_开奖时间->text()).hasMatch(); }, 3000));
+    EXPECT_TRUE(等到([&] { return 窗口.透明标签_开奖时间->text() == "正在开奖……"; }, 8000));
+    ASSERT_TRUE(等到([&] { return 程序->上下文->历史.size() == 51; }, 20000));
+
+    const auto& 新 = 程序->上下文->历史[0];
+    EXPECT_NE(新.期号, 原期号);
+    EXPECT_EQ(程序->上下文->当前开奖状态.最新开奖, 新);
+    EXPECT_EQ(文本(窗口.透明标签_当前期号->text()), "当前期号:" + 新.期号);
+    EXPECT_EQ(窗口.超级列表框_历史开奖->topLevelItemCount(), 51);
+    EXPECT_EQ(文本(窗口.超级列表框_历史开奖->topLevelItem(0)->text(0)), 新.期号);
+    EXPECT_EQ(文本(窗口.超级列表框_历史开奖->topLevelItem(0)->text(1)), 新.开奖号);
+    // The plans took the draw in: the plan judged it, and the box equals a full replay of the
+    // grown history.
+    const auto& 计划表 = 程序->上下文->计划引擎->计划表();
+    const int 序 = 程序->上下文->计划引擎->查找计划("和值大小");
+    ASSERT_GT(序, 0);
+    const auto& 周期表 = 计划表[static_cast<std::size_t>(序 - 1)].周期表;
+    ASSERT_FALSE(周期表.empty());
+    const bool 已核对 =
+        std::any_of(周期表.rbegin(), 周期表.rbegin() + std::min<std::size_t>(2, 周期表.size()),
+                    [&](const 周期记录& 周期) { return 周期.核对期 == 新.期号; });
+    EXPECT_TRUE(已核对);
+    EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"和值大小"}));
+    EXPECT_TRUE(
+        等到([&] { return 倒计时.match(窗口.透明标签_开奖时间->text()).hasMatch(); }, 3000));
+}
+
+TEST_F(程序夹具, PlannerSwitchingReachesEveryPlanner) {
+    auto 程序 = 已启动程序();
+    QTest::mouseClick(公式按钮(*程序, "独胆定1码"), Qt::LeftButton);
+    const auto 计划员 = 程序->上下文->计划员矩阵->取所有按钮()[0];
+    for (int i : {5, 6, 7, 1}) {
+        QTest::mouseClick(计划员[static_cast<std::size_t>(i)], Qt::LeftButton);
+        const std::string 名 = 文本(计划员[static_cast<std::size_t>(i)]->text());
+        for (int j = 0; j < 8; ++j) {
+            EXPECT_EQ(计划员[static_cast<std::size_t>(j)]->isChecked(), j == i) << 名;
+        }
+        EXPECT_EQ(程序->上下文->计划引擎->计划员(), 名);
+        EXPECT_EQ(计划框(*程序), 重新计算(*程序, 名, 3, {"独胆定1码"})) << 名;
+    }
+    // Clicking the active planner keeps it active and changes nothing.
+    const std::string 之前 = 计划框(*程序);
+    QTest::mouseClick(计划员[1], Qt::LeftButton);
+    EXPECT_TRUE(计划员[1]->isChecked());
+    EXPECT_EQ(计划框(*程序), 之前);
+}
+
+TEST_F(程序夹具, PlaysSwitchOnAndOff) {
+    auto 程序 = 已启动程序();
+    QTest::mouseClick(公式按钮(*程序, "和值大小"), Qt::LeftButton);
+    QTest::mouseClick(公式按钮(*程序, "二同号复选"), Qt::LeftButton);
+    EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"和值大小", "二同号复选"}));
+    QTest::mouseClick(公式按钮(*程序, "和值大小"), Qt::LeftButton);
+    EXPECT_FALSE(公式按钮(*程序, "和值大小")->isChecked());
+    EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"二同号复选"}));
+    QTest::mouseClick(公式按钮(*程序, "二同号复选"), Qt::LeftButton);
+    EXPECT_TRUE(程序->窗口->编辑框_计划->toPlainText().isEmpty());
+}
+
+TEST_F(程序夹具, SwitchAppliesAndStoresThePeriodCount) {
+    auto 程序 = 已启动程序();
+    auto& 窗口 = *程序->窗口;
+    QTest::mouseClick(公式按钮(*程序, "个位定3码"), Qt::LeftButton);
+    窗口.组合框_公式期数->setCurrentIndex(0);
+    QTest::mouseClick(窗口.超级按钮_切换, Qt::LeftButton);
+    EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 1, {"个位定3码"}));
+    EXPECT_NE(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"个位定3码"}));
+
+    std::ifstream 文件(程序->目录 / "配置.ini", std::ios::binary);
+    const std::string 内容{std::istreambuf_iterator<char>(文件), {}};
+    EXPECT_EQ(转UTF8(内容), "[宸衡安徽快3全能版]\r\n公式期数=1\r\n");
+
+    // The next start reads it back.
+    auto 再次 = 新程序();
+    std::filesystem::copy_file(程序->目录 / "配置.ini", 再次->目录 / "配置.ini");
+    ASSERT_TRUE(再次->创建());
+    EXPECT_EQ(文本(再次->窗口->组合框_公式期数->currentText()), "1");
+}
+
+TEST_F(程序夹具, AStoredPeriodCountOutsideTheListFallsBackToThree) {
+    auto 程序 = 新程序();
+    std::ofstream(程序->目录 / "配置.ini", std::ios::binary)
+        << 转GBK("[宸衡安徽快3全能版]\r\n公式期数=7\r\n");
+    ASSERT_TRUE(程序->创建());
+    EXPECT_EQ(文本(程序->窗口->组合框_公式期数->currentText()), "3");
+}
+
+TEST_F(程序夹具, CopyPutsThePlanTextOnTheClipboardAndTheBoxTakesNoTyping) {
+    auto 程序 = 已启动程序();
+    auto& 窗口 = *程序->窗口;
+    QTest::mouseClick(公式按钮(*程序, "和值单双"), Qt::LeftButton);
+    const QString 全文 = 窗口.编辑框_计划->toPlainText();
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(窗口.超级按钮_复制, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), 全文);
+
+    窗口.activateWindow();
+    窗口.编辑框_计划->setFocus();
+    窗口.编辑框_计划->selectAll();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(窗口.编辑框_计划, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), 全文);
+    QTest::keyClicks(窗口.编辑框_计划, "abc");
+    QTest::keyClick(窗口.编辑框_计划, Qt::Key_Backspace);
+    QTest::keyClick(窗口.编辑框_计划, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(窗口.编辑框_计划->toPlainText(), 全文);
+}
+
+TEST_F(程序夹具, AfterStartUpAdvertLinksGoToTheBrowserOnly) {
+    auto 程序 = 已启动程序();
+    auto& 浏览框 = *程序->窗口->超文本浏览框1;
+    const QString 页面 = 浏览框.toHtml();
+    emit 浏览框.anchorClicked(QUrl("http://127.0.0.1:9/offer?a=1"));
+    emit 浏览框.anchorClicked(QUrl("file:///etc/passwd"));
+    EXPECT_EQ(程序->浏览器->已打开, std::vector<std::string>{"http://127.0.0.1:9/offer?a=1"});
+    EXPECT_EQ(程序->浏览器->拒绝, std::vector<std::string>{"file:///etc/passwd"});
+    EXPECT_EQ(浏览框.toHtml(), 页面);
+}
+
+TEST_F(程序夹具, BothInitialisationAddressesFailing) {
+    程序实例 程序("http://127.0.0.1:9/appinit.php", "http://127.0.0.1:9/");
+    EXPECT_FALSE(程序.创建());
+    ASSERT_EQ(程序.消息框->记录.size(), 1u);
+    EXPECT_TRUE(程序.消息框->记录[0].文本.starts_with("初始化连接服务器失败！："))
+        << 程序.消息框->记录[0].文本;
+    EXPECT_EQ(程序.上下文->启动窗口->窗口(), nullptr);
+    EXPECT_FALSE(程序.窗口->isVisible());
+}
+
+TEST_F(程序夹具, PrimaryFailingAndFallbackWorkingGoesOnSilently) {
+    ASSERT_TRUE(控制("/fault", "fail-init=10"));
+    auto 程序 = 已启动程序();
+    EXPECT_TRUE(程序->消息框->记录.empty());
+    EXPECT_EQ(程序->上下文->历史.size(), 50u);
+}
+
+TEST_F(程序夹具, HistoryFetchFailing) {
+    ASSERT_TRUE(控制("/fault", "non-json:select_draw"));
+    auto 程序 = 新程序();
+    ASSERT_TRUE(程序->创建());
+    EXPECT_FALSE(程序->首次激活());
+    const auto 消息 = 程序->消息框->文本表();
+    ASSERT_EQ(消息.size(), 2u);
+    EXPECT_TRUE(消息[0].starts_with("查询最近开奖数据失败！获取最新开奖数据失败!")) << 消息[0];
+    EXPECT_EQ(消息[1], "获取网络开奖数据失败！");
+    EXPECT_FALSE(程序->上下文->已启动);
+    EXPECT_FALSE(程序->窗口->时钟_剩余开奖时间->isActive());
+}
+
+TEST_F(程序夹具, FewerRowsLeaveEmptyRecordsAtTheBottom) {
+    ASSERT_TRUE(控制("/fault", "few-rows=30"));
+    auto 程序 = 已启动程序();
+    ASSERT_EQ(程序->上下文->历史.size(), 50u);
+    EXPECT_EQ(程序->上下文->历史[49], 开奖记录{});
+    EXPECT_EQ(程序->窗口->超级列表框_历史开奖->topLevelItem(49)->text(0), "");
+    EXPECT_FALSE(程序->窗口->超级列表框_历史开奖->topLevelItem(29)->text(0).isEmpty());
+}
+
+TEST_F(程序夹具, ClosingTheSplashEndsStartUp) {
+    ASSERT_TRUE(控制("/fault", "fail-init=3"));
+    auto 程序 = 新程序();
+    // Closed by the user while the first attempts fail and window events get through.
+    QTimer::singleShot(0, [&] {
+        if (auto* 启动窗口 = 程序->上下文->启动窗口->窗口()) {
+            启动窗口->close();
+        }
+    });
+    EXPECT_FALSE(程序->创建());
+    EXPECT_TRUE(程序->上下文->已请求结束());
+    EXPECT_TRUE(程序->消息框->记录.empty());
+    EXPECT_FALSE(程序->窗口->isVisible());
+}

@@ -1,0 +1,72 @@
+// The test harness of the desktop program.
+#include "tests/gui/program_harness.h"
+
+#include <QThread>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "app/service_source.h"
+#include "platform/posix/ini_file.h"
+#include "platform/posix/system_clock.h"
+
+namespace k3::gui {
+
+QApplication& 应用() {
+    static int 参数个数 = 1;
+    static char 名[] = "k3_gui_tests";
+    static char* 参数[] = {名, nullptr};
+    static QApplication 实例(参数个数, 参数);
+    return 实例;
+}
+
+bool 等到(const std::function<bool()>& 条件, int 毫秒) {
+    QElapsedTimer 计时;
+    计时.start();
+    while (!条件()) {
+        if (计时.elapsed() > 毫秒) {
+            return 条件();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+程序实例::程序实例(const std::string& 初始化地址, const std::string& 备用地址) {
+    应用();
+    setenv("K3_INIT_URL", 初始化地址.c_str(), 1);
+    setenv("K3_INIT_FALLBACK_URL", 备用地址.c_str(), 1);
+    原目录_ = std::filesystem::current_path();
+    const auto* 测试 = ::testing::UnitTest::GetInstance()->current_test_info();
+    static int 序号 = 0;
+    目录 = std::filesystem::temp_directory_path() / ("k3_gui_" + std::to_string(getpid()) + "_" +
+                                                     测试->name() + "_" + std::to_string(++序号));
+    std::filesystem::remove_all(目录);
+    std::filesystem::create_directories(目录);
+    std::filesystem::current_path(目录);
+
+    平台部件 平台;
+    auto 消息 = std::make_unique<fakes::类_记录消息框>();
+    auto 浏览 = std::make_unique<fakes::类_记录浏览器>();
+    消息框 = 消息.get();
+    浏览器 = 浏览.get();
+    平台.消息框 = std::move(消息);
+    平台.浏览器 = std::move(浏览);
+    平台.配置文件 = std::make_unique<类_INI文件>();
+    平台.时钟 = std::make_unique<类_系统时钟>();
+    std::string 错误;
+    平台.开奖服务 = 新建服务数据源(错误);
+    EXPECT_NE(平台.开奖服务, nullptr) << 错误;
+    上下文 = std::make_unique<类_应用上下文>(std::move(平台));
+    运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
+    窗口 = std::make_unique<MainWindow>(*上下文);
+}
+
+程序实例::~程序实例() {
+    窗口.reset();
+    上下文.reset();
+    std::filesystem::current_path(原目录_);
+    std::filesystem::remove_all(目录);
+}
+
+} // namespace k3::gui

@@ -1,0 +1,44 @@
+// One run of the desktop program inside a test: the real service client, windows and settings
+// file, with message boxes and the browser recorded instead of shown.
+#pragma once
+
+#include <QApplication>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/context.h"
+#include "app/main_window.h"
+#include "tests/fakes/recording_browser.h"
+#include "tests/fakes/recording_message_box.h"
+
+namespace k3::gui {
+
+// The process's one QApplication, on the display the test runs with.
+QApplication& 应用();
+
+// Runs the event loop until `条件` holds or `毫秒` pass; the condition's last answer.
+bool 等到(const std::function<bool()>& 条件, int 毫秒);
+
+class 程序实例 {
+public:
+    // Points the client at the given start-up addresses and works in a fresh current directory.
+    程序实例(const std::string& 初始化地址, const std::string& 备用地址);
+    ~程序实例();
+
+    // The creation event, then the first activation, as the entry runs them.
+    bool 创建() { return 窗口->创建(); }
+    bool 首次激活() { return 窗口->首次激活(); }
+
+    std::filesystem::path 目录;
+    fakes::类_记录消息框* 消息框 = nullptr;
+    fakes::类_记录浏览器* 浏览器 = nullptr;
+    std::unique_ptr<类_应用上下文> 上下文;
+    std::unique_ptr<MainWindow> 窗口;
+
+private:
+    std::filesystem::path 原目录_;
+};
+
+} // namespace k3::gui
