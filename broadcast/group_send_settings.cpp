@@ -20,6 +20,9 @@ std::string 转义(const std::string& 文本) {
         case '\n':
             结果 += "\\n";
             break;
+        case '"':
+            结果 += "\\q";
+            break;
         default:
             结果 += 字符;
         }
@@ -28,12 +31,17 @@ std::string 转义(const std::string& 文本) {
     return 结果 + "\"";
 }
 
-std::string 反转义(const std::string& 文本) {
+// The escaped text holds no quote of its own, so enclosing quotes that a file reader left in
+// place can be told apart and dropped.
+std::string 反转义(std::string_view 文本) {
+    if (文本.size() >= 2 && 文本.front() == '"' && 文本.back() == '"') {
+        文本 = 文本.substr(1, 文本.size() - 2);
+    }
     std::string 结果;
     for (std::size_t i = 0; i < 文本.size(); ++i) {
         if (文本[i] == '\\' && i + 1 < 文本.size()) {
             const char 下 = 文本[++i];
-            结果 += 下 == 'r' ? '\r' : 下 == 'n' ? '\n' : 下;
+            结果 += 下 == 'r' ? '\r' : 下 == 'n' ? '\n' : 下 == 'q' ? '"' : 下;
         } else {
             结果 += 文本[i];
         }

@@ -32,6 +32,7 @@ TEST_F(设置夹具, ClosingTextComesBackWithEveryLine) {
              std::string(""),
              std::string("反斜杠\\n不是换行\\"),
              std::string("\"引号\"\n只有换行\r"),
+             std::string("\"整段在引号里\""),
              std::string(2000, 'x') + "\r\n尾",
          }) {
         写结束语(配置, 位置, 文本);

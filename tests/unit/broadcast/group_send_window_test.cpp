@@ -1,0 +1,153 @@
+// Tests of the group-send window on Qt's offscreen platform over a desktop in memory: settings,
+// the start button, the close question and what each broadcast sends.
+#include "broadcast/group_send_window.h"
+#include "tests/fakes/fake_desktop.h"
+#include "tests/fakes/memory_ini.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace k3;
+using namespace k3::测试;
+
+namespace {
+
+struct 窗口夹具 : ::testing::Test {
+    类_假桌面 桌面;
+    fakes::类_内存配置 配置;
+    类_聊天窗口列表 列表{桌面.接口()};
+    bool 正在群发 = false;
+    开奖记录 最新;
+    std::vector<std::string> 计划 = {"计划甲", "计划乙"};
+    关闭回答 回答 = 关闭回答::取消;
+    int 询问次数 = 0;
+    群发设置位置 位置{"配置.ini", "快3计划"};
+    类_群发分享 群发{{列表, 配置, 位置, 正在群发, [this] { return 最新; }, [this] { return 计划; },
+                      [this] {
+                          ++询问次数;
+                          return 回答;
+                      }}};
+
+    窗口夹具() {
+        桌面.窗口表 = {{1, "群一", "TXGuiFoundation"}, {2, "群二", "ChatWnd"}};
+        最新.期号前缀 = "20261214";
+        最新.期号 = "041";
+        最新.开奖号 = "1,3,6";
+    }
+
+    GroupSendWindow& 开() {
+        群发.打开();
+        return *群发.窗口();
+    }
+
+    void 勾选全部() {
+        for (int i = 0; i < 群发.窗口()->选择列表框1->count(); ++i) {
+            群发.窗口()->选择列表框1->item(i)->setCheckState(Qt::Checked);
+        }
+    }
+
+    // Every segment pasted into the chat windows, in order.
+    std::vector<std::string> 粘贴() const {
+        std::vector<std::string> 段;
+        for (std::size_t i = 0; i + 1 < 桌面.记录.size(); ++i) {
+            if (桌面.记录[i] == "取剪贴板") {
+                段.push_back(桌面.记录[i + 1].substr(std::string("置剪贴板 ").size()));
+            }
+        }
+        return 段;
+    }
+};
+
+TEST_F(窗口夹具, LoadsItsSettingsAndListsTheChatWindows) {
+    配置.写文本(位置.路径, 位置.节, "群发结束语全文", "\"第一行\\r\\n第二行\"");
+    GroupSendWindow& 窗口 = 开();
+    EXPECT_EQ(窗口.size(), QSize(757, 477));
+    EXPECT_EQ(窗口.编辑框2->toPlainText(), "第一行\n第二行");
+    EXPECT_TRUE(窗口.超级按钮_带上期号->isChecked());
+    EXPECT_EQ(窗口.超级按钮_开始发送->text(), "开始发送");
+    ASSERT_EQ(窗口.选择列表框1->count(), 2);
+    EXPECT_EQ(窗口.选择列表框1->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(窗口.时钟1->interval(), 200);
+
+    窗口.超级按钮_带上期号->click();
+    EXPECT_EQ(配置.读文本(位置.路径, 位置.节, "带上开奖号", ""), "假");
+    窗口.编辑框2->setPlainText("新的\n结束语");
+    窗口.超级按钮_保存->click();
+    EXPECT_EQ(读结束语(配置, 位置), "新的\r\n结束语");
+    EXPECT_EQ(配置.读文本(位置.路径, 位置.节, "群发结束语", ""), "新的");
+}
+
+TEST_F(窗口夹具, StartBroadcastsAtOnceAndStopSendsNothing) {
+    GroupSendWindow& 窗口 = 开();
+    窗口.编辑框2->setPlainText("结束\n语");
+    勾选全部();
+    群发.执行群发();
+    EXPECT_TRUE(粘贴().empty()) << "sending is off";
+
+    窗口.超级按钮_开始发送->click();
+    EXPECT_TRUE(正在群发);
+    EXPECT_EQ(窗口.超级按钮_开始发送->text(), "停止发送");
+    const std::string 全文 =
+        "计划甲\r\n\r\n计划乙\r\n\r\n第【20261214-041】期 开奖号码【1,3,6】\r\n结束\r\n语";
+    EXPECT_EQ(粘贴(), (std::vector<std::string>{全文, 全文}));
+
+    桌面.记录.clear();
+    窗口.超级按钮_带上期号->click();
+    群发.执行群发();
+    EXPECT_EQ(粘贴().at(0), "计划甲\r\n\r\n计划乙\r\n\r\n结束\r\n语");
+
+    桌面.记录.clear();
+    窗口.超级按钮_开始发送->click();
+    EXPECT_FALSE(正在群发);
+    EXPECT_EQ(窗口.超级按钮_开始发送->text(), "开始发送");
+    群发.执行群发();
+    EXPECT_TRUE(桌面.记录.empty());
+}
+
+TEST_F(窗口夹具, CloseQuestionDecidesWhetherSendingGoesOnHidden) {
+    开().超级按钮_开始发送->click();
+    勾选全部();
+
+    回答 = 关闭回答::取消;
+    群发.窗口()->超级按钮_关闭->click();
+    ASSERT_TRUE(群发.窗口());
+    EXPECT_TRUE(群发.窗口()->isVisible());
+
+    回答 = 关闭回答::是;
+    群发.窗口()->close();
+    ASSERT_TRUE(群发.窗口());
+    EXPECT_FALSE(群发.窗口()->isVisible());
+    桌面.记录.clear();
+    群发.执行群发();
+    EXPECT_FALSE(粘贴().empty()) << "hidden, it keeps broadcasting";
+    群发.打开();
+    EXPECT_TRUE(群发.窗口()->isVisible());
+    EXPECT_EQ(群发.窗口()->选择列表框1->item(0)->checkState(), Qt::Checked);
+
+    回答 = 关闭回答::否;
+    群发.窗口()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(群发.窗口());
+    EXPECT_FALSE(正在群发);
+    EXPECT_EQ(询问次数, 3);
+
+    // Reopened: a new window, the handles still known, every entry unchecked.
+    开();
+    ASSERT_EQ(群发.窗口()->选择列表框1->count(), 2);
+    EXPECT_EQ(群发.窗口()->选择列表框1->item(0)->checkState(), Qt::Unchecked);
+    // Closing while sending is off asks nothing.
+    群发.窗口()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(群发.窗口());
+    EXPECT_EQ(询问次数, 3);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication 应用(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
