@@ -1,14 +1,16 @@
 // The broadcast typed into real X11 windows on a private Xvfb, with and without a window manager.
 #include "broadcast/chat_window_list.h"
+#include "broadcast/group_send_window.h"
 #include "platform/qt/qt_waiter.h"
 #include "platform/x11/x11_clipboard.h"
 #include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_windows.h"
 #include "tests/fakes/fake_desktop.h"
+#include "tests/fakes/memory_ini.h"
 #include "tests/x11/x11_session.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +212,45 @@ TEST_P(桌面夹具, EmptyClipboardStaysWithoutText) {
     EXPECT_EQ(剪贴板文本.value_or(""), "");
 }
 
+TEST_P(桌面夹具, GroupSendWindowBroadcastsThePlansWhenSendingIsSwitchedOn) {
+    占有剪贴板("剪贴板里的字");
+    const 窗口标识 群 = 开窗口("qq", "TXGuiFoundation", "彩票交流群①");
+    const 窗口标识 好友 = 开窗口("wechat", "ChatWnd", "微信好友张三", "enter");
+    ASSERT_TRUE(群 && 好友 && 开窗口("excluded", "TXGuiFoundation", "QQ"));
+
+    fakes::类_内存配置 配置;
+    const 群发设置位置 位置{"配置.ini", "快3计划"};
+    写结束语(配置, 位置, "祝大家中奖\r\n——结束语");
+    bool 正在群发 = false;
+    开奖记录 最新;
+    最新.期号前缀 = "20261214";
+    最新.期号 = "041";
+    最新.开奖号 = "1,3,6";
+    类_群发分享 群发({列表, 配置, 位置, 正在群发, [&] { return 最新; },
+                      [] {
+                          return std::vector<std::string>{"计划甲\r\n001期 中", "计划乙"};
+                      },
+                      [] { return 关闭回答::否; }});
+    群发.打开();
+    GroupSendWindow& 窗口 = *群发.窗口();
+    // The window's own timer fills the list.
+    ASSERT_TRUE(直到([&] { return 窗口.选择列表框1->count() == 2; }));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(窗口.选择列表框1->item(i)->text(), "QQ");
+        窗口.选择列表框1->item(i)->setCheckState(Qt::Checked);
+    }
+    窗口.超级按钮_开始发送->click();
+
+    const std::string 期望 = "计划甲\r\n001期 中\r\n\r\n计划乙\r\n\r\n"
+                             "第【20261214-041】期 开奖号码【1,3,6】\r\n祝大家中奖\r\n——结束语";
+    EXPECT_TRUE(直到([&] { return !消息("qq").empty() && !消息("wechat").empty(); }, 3s));
+    EXPECT_EQ(消息("qq"), std::vector<std::string>{期望});
+    EXPECT_EQ(消息("wechat"), std::vector<std::string>{期望});
+    EXPECT_EQ(按键记录("excluded"), "");
+    EXPECT_EQ(别人读剪贴板(), "剪贴板里的字");
+    窗口.close();
+}
+
 INSTANTIATE_TEST_SUITE_P(窗口管理器, 桌面夹具, ::testing::Values(false, true),
                          [](const auto& 信息) { return 信息.param ? "Openbox" : "NoWM"; });
 
@@ -234,6 +275,6 @@ int main(int argc, char** argv) {
         std::filesystem::permissions(目录, std::filesystem::perms::owner_all);
         qputenv("XDG_RUNTIME_DIR", 目录.string().c_str());
     }
-    QGuiApplication 应用(argc, argv);
+    QApplication 应用(argc, argv);
     return RUN_ALL_TESTS();
 }
