@@ -131,4 +131,68 @@ long 服务进程::次数(const std::string& 名) {
     return j[名].get<long>();
 }
 
+程序结果 运行程序(const std::vector<std::string>& 参数, const std::vector<std::string>& 附加环境) {
+    程序结果 结果;
+    std::vector<std::string> 环境文本(附加环境);
+    for (char** e = environ; *e != nullptr; ++e) {
+        环境文本.emplace_back(*e); // earlier entries win with getenv
+    }
+    std::vector<char*> 环境;
+    for (auto& e : 环境文本) {
+        环境.push_back(e.data());
+    }
+    环境.push_back(nullptr);
+    std::vector<std::string> 实参(参数);
+    std::vector<char*> argv;
+    for (auto& a : 实参) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+
+    int 出[2];
+    int 错[2];
+    if (pipe(出) != 0 || pipe(错) != 0) {
+        return 结果;
+    }
+    posix_spawn_file_actions_t 动作;
+    posix_spawn_file_actions_init(&动作);
+    posix_spawn_file_actions_adddup2(&动作, 出[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&动作, 错[1], STDERR_FILENO);
+    for (int fd : {出[0], 出[1], 错[0], 错[1]}) {
+        posix_spawn_file_actions_addclose(&动作, fd);
+    }
+    pid_t 进程 = -1;
+    const int 启动 = posix_spawn(&进程, argv[0], &动作, nullptr, argv.data(), 环境.data());
+    posix_spawn_file_actions_destroy(&动作);
+    close(出[1]);
+    close(错[1]);
+    // Both pipes are drained together so that neither can fill up and stall the child.
+    pollfd 管道[2] = {{出[0], POLLIN, 0}, {错[0], POLLIN, 0}};
+    std::string* 去处[2] = {&结果.标准输出, &结果.标准错误};
+    int 打开 = 2;
+    while (启动 == 0 && 打开 > 0 && poll(管道, 2, 60000) > 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (管道[i].fd < 0 || 管道[i].revents == 0) {
+                continue;
+            }
+            char 缓冲[65536];
+            const ssize_t n = read(管道[i].fd, 缓冲, sizeof 缓冲);
+            if (n <= 0) {
+                管道[i].fd = -1;
+                --打开;
+            } else {
+                去处[i]->append(缓冲, static_cast<std::size_t>(n));
+            }
+        }
+    }
+    close(出[0]);
+    close(错[0]);
+    if (启动 == 0) {
+        int 状态 = 0;
+        waitpid(进程, &状态, 0);
+        结果.退出码 = WIFEXITED(状态) ? WEXITSTATUS(状态) : -1;
+    }
+    return 结果;
+}
+
 } // namespace k3

@@ -40,4 +40,13 @@ private:
     std::unique_ptr<HTTP连接> 连接_;
 };
 
+struct 程序结果 {
+    int 退出码 = -1;
+    std::string 标准输出;
+    std::string 标准错误;
+};
+
+// Runs a program to its end with extra "NAME=value" entries in its environment.
+程序结果 运行程序(const std::vector<std::string>& 参数, const std::vector<std::string>& 附加环境);
+
 } // namespace k3

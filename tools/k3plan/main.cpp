@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "records/records.h"
+#include "service/draw_history.h"
+#include "service/settings.h"
+#include "text/numbers.h"
 #include "text/split.h"
 #include "tools/k3plan/history_file.h"
 #include "tools/k3plan/plan_run.h"
@@ -16,6 +19,7 @@ namespace {
 
 constexpr std::string_view 用法 =
     R"(Usage: k3plan --history FILE [--planner NAME] [--periods N] [--play NAME]...
+       k3plan --service [--planner NAME] [--periods N] [--play NAME]...
 
 Prints, in UTF-8, the text the program's plan box shows after recomputing every plan over a
 draw history.
@@ -24,6 +28,10 @@ draw history.
                   (a bare LF is accepted; an empty last line is ignored), fields separated by
                   "|+|" in the order: issue prefix, issue, draw time, numbers ("2,4,6"), serial.
                   Draws whose numbers are not three, or whose serial is 0, are skipped.
+  --service       instead of --history: fetch the last 50 draws from the draw-data service, as
+                  the program does at start, with the program's settings (k3-service.conf
+                  beside this program; K3_INIT_URL, K3_INIT_FALLBACK_URL, K3_TRANSPORT_KEY and
+                  K3_REPLY_FACTOR override it): the primary address first, then the fallback.
   --planner NAME  the planner whose seeds are used (default: the first planner of the edition,
                   红马计划); any name is accepted.
   --periods N     draws per prediction cycle for every plan, a whole number from 1 (default 3).
@@ -33,8 +41,9 @@ draw history.
 
 For each play the plan text is printed followed by CR LF CR LF; lines end with CR LF.
 
-Exit status: 0 on success; 1 when the history file cannot be read; 2 for a line without exactly
-five fields (its line number is named), a bad --periods value or an unknown option.
+Exit status: 0 on success; 1 when the history file cannot be read, or when the service cannot
+be reached or refuses (its error text goes to stderr); 2 for a line without exactly five fields
+(its line number is named), a bad --periods value or an unknown option.
 )";
 
 int 用法错误(const std::string& 消息) {
@@ -79,11 +88,32 @@ std::optional<std::string> 读文件(const std::string& 路径) {
     return 内容;
 }
 
+// The last 50 draws from the service, as the program fetches them at start; the client's error
+// text on stderr when that fails.
+std::optional<k3::开奖历史> 取服务历史(const k3::版本信息& 版本) {
+    k3::服务设置 设置;
+    std::string 错误;
+    if (!k3::读服务设置(设置, 错误)) {
+        std::cerr << "k3plan: " << 错误 << "\n";
+        return std::nullopt;
+    }
+    auto 平台 = k3::新建系统HTTP平台();
+    k3::类_开奖服务 服务(std::make_shared<k3::JSON设施>(), *平台, 设置);
+    k3::开奖历史 历史;
+    if (!k3::按设置连接(服务, 设置, k3::到整数(版本.软件编号)) ||
+        !k3::取服务开奖历史(服务, 50, 历史)) {
+        std::cerr << "k3plan: " << 服务.取错误() << "\n";
+        return std::nullopt;
+    }
+    return 历史;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const k3::版本信息 版本 = k3::本版版本信息();
     std::optional<std::string> 历史文件;
+    bool 用服务 = false;
     k3::计划运行参数 参数;
     参数.计划员 = k3::分割文本(版本.计划员列表, " ").front();
 
@@ -93,6 +123,10 @@ int main(int argc, char** argv) {
         if (选项 == "--help" || 选项 == "-h") {
             std::cout << 用法;
             return 0;
+        }
+        if (选项 == "--service") {
+            用服务 = true;
+            continue;
         }
         const bool 带值 =
             选项 == "--history" || 选项 == "--planner" || 选项 == "--periods" || 选项 == "--play";
@@ -117,11 +151,24 @@ int main(int argc, char** argv) {
             参数.玩法.push_back(值);
         }
     }
-    if (!历史文件) {
-        return 用法错误("--history FILE is required");
+    if (历史文件 && 用服务) {
+        return 用法错误("--history and --service exclude each other");
+    }
+    if (!历史文件 && !用服务) {
+        return 用法错误("--history FILE or --service is required");
     }
     if (参数.玩法.empty()) {
         参数.玩法 = k3::分割文本(k3::替换文本(版本.玩法列表, "\r\n", " "), " ");
+    }
+
+    if (用服务) {
+        const auto 历史 = 取服务历史(版本);
+        if (!历史) {
+            return 1;
+        }
+        const std::string 文本 = k3::运行计划(版本, *历史, 参数);
+        std::fwrite(文本.data(), 1, 文本.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
     const auto 内容 = 读文件(*历史文件);
