@@ -45,16 +45,24 @@ int main(int argc, char* argv[]) {
     if (!主窗口.创建() || 上下文.已请求结束()) {
         return 0;
     }
+    bool 截图失败 = false;
     QTimer::singleShot(0, &主窗口, [&] {
         if (!主窗口.首次激活()) {
             上下文.请求结束();
             return;
         }
         if (!截图文件.isEmpty()) {
-            保存截图(主窗口, 截图文件);
-            上下文.请求结束();
+            // A moment later, so that the countdown shows time left rather than its design text.
+            QTimer::singleShot(1000, &主窗口, [&] {
+                截图失败 = !保存截图(主窗口, 截图文件);
+                上下文.请求结束();
+            });
         }
     });
     应用.exec();
+    if (截图失败) {
+        qCritical("cannot write the screenshot to %s", qPrintable(截图文件));
+        return 1;
+    }
     return 0;
 }

@@ -89,11 +89,13 @@ void MainWindow::建控件() {
                        &透明标签_开奖5};
     for (int i = 0; i < 5; ++i) {
         const QByteArray 名 = "透明标签_开奖" + QByteArray::number(i + 1);
-        *号码[i] = 标签(this, 名.constData(), "0", {号码左边[i], 99, 27, 28},
-                        "color: white; background: #c0392b; border-radius: 13px; "
-                        "font-size: 17px; font-weight: bold;");
-        (*号码[i])->setAlignment(Qt::AlignCenter);
-        (*号码[i])->setAttribute(Qt::WA_TranslucentBackground, false);
+        auto* 号码标签 = new QLabel("0", this);
+        号码标签->setObjectName(名);
+        号码标签->setGeometry(号码左边[i], 99, 27, 28);
+        号码标签->setAlignment(Qt::AlignCenter);
+        号码标签->setStyleSheet("color: white; background: #c0392b; border-radius: 13px; "
+                                "font-size: 17px; font-weight: bold;");
+        *号码[i] = 号码标签;
     }
     // This edition draws three numbers; the second and fourth labels stay unused.
     透明标签_开奖2->hide();
@@ -132,7 +134,9 @@ void MainWindow::建控件() {
     超级列表框_历史开奖->setColumnCount(2);
     超级列表框_历史开奖->setHeaderHidden(true);
     超级列表框_历史开奖->setRootIsDecorated(false);
-    超级列表框_历史开奖->setColumnWidth(0, 90);
+    超级列表框_历史开奖->setColumnWidth(0, 80);
+    超级列表框_历史开奖->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    超级列表框_历史开奖->setIndentation(0);
     超级列表框_历史开奖->setSelectionMode(QAbstractItemView::SingleSelection);
 
     画板2 = new QWidget(this);
