@@ -33,6 +33,9 @@ void 配置服务器(httplib::Server& 服务器) {
     // Idle keep-alive connections hold up a stop for this long.
     服务器.set_keep_alive_timeout(3);
     服务器.set_payload_max_length(请求上限);
+    // Headers and body go out in separate writes; without this the second waits for the
+    // client's delayed acknowledgement.
+    服务器.set_tcp_nodelay(true);
     服务器.new_task_queue = [] { return new httplib::ThreadPool(4); };
 }
 
