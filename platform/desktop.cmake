@@ -12,6 +12,7 @@ if(UNIX AND NOT APPLE AND K3_X11_FOUND AND Qt6_FOUND)
         ${CMAKE_CURRENT_LIST_DIR}/x11/x11_windows.cpp
         ${CMAKE_CURRENT_LIST_DIR}/x11/x11_keyboard.cpp
         ${CMAKE_CURRENT_LIST_DIR}/x11/x11_clipboard.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/x11/x11_desktop_parts.cpp
         ${CMAKE_CURRENT_LIST_DIR}/qt/qt_waiter.cpp)
     target_link_libraries(platform_desktop_x11
         PUBLIC platform_desktop Qt6::Core Qt6::Gui PkgConfig::K3_X11 PRIVATE k3_options)
@@ -19,6 +20,16 @@ endif()
 
 # The Win32 backend builds only with a Windows toolchain.
 if(WIN32)
-    add_library(platform_desktop_win32 STATIC ${CMAKE_CURRENT_LIST_DIR}/win32/win32_desktop.cpp)
+    add_library(platform_desktop_win32 STATIC
+        ${CMAKE_CURRENT_LIST_DIR}/win32/win32_desktop.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/win32/win32_desktop_parts.cpp)
     target_link_libraries(platform_desktop_win32 PUBLIC platform_desktop user32 PRIVATE k3_options)
+endif()
+
+# Whichever backend this system has; programs link this one.
+add_library(platform_desktop_system INTERFACE)
+if(TARGET platform_desktop_win32)
+    target_link_libraries(platform_desktop_system INTERFACE platform_desktop_win32)
+elseif(TARGET platform_desktop_x11)
+    target_link_libraries(platform_desktop_system INTERFACE platform_desktop_x11)
 endif()

@@ -1,0 +1,39 @@
+// Wiring of the broadcast into the program.
+#include "app/group_send_hookup.h"
+
+#include "app/context.h"
+#include "app/main_window.h"
+
+#include <filesystem>
+
+namespace k3 {
+
+类_群发接入::类_群发接入(类_应用上下文& 上下文, MainWindow& 主窗口)
+    : 上下文_(上下文), 桌面_(新建桌面部件()) {
+    列表_ = std::make_unique<类_聊天窗口列表>(
+        桌面接口{*桌面_.窗口, *桌面_.键盘, *桌面_.剪贴板, *桌面_.等待器});
+    上下文.群发配置路径 = (std::filesystem::current_path() / "配置.ini").string();
+    群发依赖 依赖{*列表_,
+                  上下文.配置文件(),
+                  {上下文.群发配置路径, 上下文.版本.软件名称},
+                  上下文.正在群发,
+                  [&上下文] { return 上下文.当前开奖状态.最新开奖; },
+                  [&上下文] {
+                      std::vector<std::string> 表;
+                      for (const std::string& 玩法 : 上下文.计划板->已选玩法()) {
+                          表.push_back(上下文.计划引擎->取计划文本(玩法));
+                      }
+                      return 表;
+                  }};
+    群发_ = std::make_unique<类_群发分享>(std::move(依赖));
+    QObject::connect(&主窗口, &MainWindow::groupSendRequested, &主窗口, [this] { 群发_->打开(); });
+    上下文.计划板->置群发处理([this](const 类_计划板&) { 群发_->执行群发(); });
+}
+
+类_群发接入::~类_群发接入() {
+    if (上下文_.计划板) {
+        上下文_.计划板->置群发处理({});
+    }
+}
+
+} // namespace k3

@@ -1,0 +1,34 @@
+// The broadcast joined to the program: the desktop, the chat-window list and the group-send
+// window, wired to the main window's 群发分享 button and to every refresh of the plan display.
+#pragma once
+
+#include "broadcast/chat_window_list.h"
+#include "broadcast/group_send_window.h"
+#include "platform/desktop_parts.h"
+
+#include <memory>
+
+namespace k3 {
+
+class 类_应用上下文;
+class MainWindow;
+
+class 类_群发接入 {
+public:
+    // Needs the Qt application; lives as long as the main window.
+    类_群发接入(类_应用上下文& 上下文, MainWindow& 主窗口);
+    ~类_群发接入();
+    类_群发接入(const 类_群发接入&) = delete;
+    类_群发接入& operator=(const 类_群发接入&) = delete;
+
+    类_群发分享& 群发分享() { return *群发_; }
+    类_聊天窗口列表& 聊天窗口列表() { return *列表_; }
+
+private:
+    类_应用上下文& 上下文_;
+    桌面部件 桌面_;
+    std::unique_ptr<类_聊天窗口列表> 列表_;
+    std::unique_ptr<类_群发分享> 群发_;
+};
+
+} // namespace k3

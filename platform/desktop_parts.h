@@ -1,0 +1,24 @@
+// The desktop of the system the program runs on: its windows, keyboard, clipboard and waits.
+#pragma once
+
+#include "platform/clipboard.h"
+#include "platform/desktop.h"
+#include "platform/keyboard.h"
+#include "platform/waiter.h"
+
+#include <memory>
+
+namespace k3 {
+
+struct 桌面部件 {
+    std::unique_ptr<类_桌面窗口> 窗口;
+    std::unique_ptr<类_键盘> 键盘;
+    std::unique_ptr<类_剪贴板> 剪贴板;
+    std::unique_ptr<类_等待> 等待器;
+};
+
+// One of each for this system. On X11 the Qt application must exist already: the clipboard
+// and the waits go through it.
+桌面部件 新建桌面部件();
+
+} // namespace k3
