@@ -1,7 +1,9 @@
 // The program's entry: the context, the initialisers, the main window and the event loop.
 #include <QApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QTimer>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -20,10 +22,15 @@ int main(int argc, char* argv[]) {
     QApplication 应用(argc, argv);
     QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
     // `--screenshot FILE` writes a picture of the filled main window and ends.
+    // `--report-filled` prints the wall-clock time at which the main window was filled, for the
+    // start-up benchmark.
     QString 截图文件;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0) {
-            截图文件 = QString::fromLocal8Bit(argv[i + 1]);
+    bool 报告填充时刻 = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            截图文件 = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(argv[i], "--report-filled") == 0) {
+            报告填充时刻 = true;
         }
     }
 
@@ -50,6 +57,12 @@ int main(int argc, char* argv[]) {
         if (!主窗口.首次激活()) {
             上下文.请求结束();
             return;
+        }
+        if (报告填充时刻) {
+            QApplication::processEvents();
+            std::printf("filled_at_ms %lld\n",
+                        static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stdout);
         }
         if (!截图文件.isEmpty()) {
             // A moment later, so that the countdown shows time left rather than its design text.
