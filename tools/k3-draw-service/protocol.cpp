@@ -87,6 +87,11 @@ bool 类_密钥簿::打开(const std::string& 正文十六进制, const std::str
     const std::string 密文 = 十六进制到字节集(正文十六进制);
     // Newest first: a client asks for its key just before the call.
     for (auto it = 等待_.rbegin(); it != 等待_.rend(); ++it) {
+        // A wrong key shows in the first bytes already, so a long body costs one pass, not one
+        // per waiting key.
+        if (!是大写十六进制(RC4(it->文本, std::string_view(密文).substr(0, 32)))) {
+            continue;
+        }
         const std::string 内层十六进制 = RC4(it->文本, 密文);
         if (!是大写十六进制(内层十六进制)) {
             continue;
