@@ -1,6 +1,9 @@
-// One refresh of the chat-window list (enumerate, filter, clean, sync) with 300 top-level
-// windows on a private Xvfb, 20 of them chat windows.
+// On a private Xvfb: one refresh of the chat-window list (enumerate, filter, clean, sync) with
+// 300 top-level windows, 20 of them chat windows; and what one delivery costs beyond its waits.
+#include "broadcast/chat_window.h"
 #include "broadcast/chat_window_list.h"
+#include "platform/qt/qt_waiter.h"
+#include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_windows.h"
 #include "tests/fakes/fake_desktop.h"
 #include "tests/x11/x11_session.h"
@@ -63,6 +66,37 @@ void 刷新窗口列表(benchmark::State& 状态) {
     状态.counters["chat windows"] = static_cast<double>(列表框.项.size());
 }
 BENCHMARK(刷新窗口列表)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// One two-segment delivery into a real window with real focus checks and XTest keys; the
+// clipboard is kept in memory, as no program would fetch it here. The waits sleep.
+void 一次投递(benchmark::State& 状态) {
+    类_X11桌面窗口 桌面窗口;
+    类_X11键盘 键盘;
+    类_Qt等待 等待器;
+    测试::类_假桌面 剪贴板;
+    窗口标识 目标 = 0;
+    for (const 顶层窗口& 窗口 : 桌面窗口.枚举顶层窗口()) {
+        if (窗口.类名 == "TXGuiFoundation") {
+            目标 = 窗口.句柄;
+        }
+    }
+    类_聊天窗口 聊天窗口({桌面窗口, 键盘, 剪贴板, 等待器});
+    聊天窗口.置句柄(目标);
+    constexpr double 等待毫秒 = 500 + 2 * 310;
+    double 总毫秒 = 0;
+    for (auto _ : 状态) {
+        const auto 起 = std::chrono::steady_clock::now();
+        if (!聊天窗口.发送文本("计划一|*|计划二")) {
+            状态.SkipWithError("the window did not take the keyboard");
+            break;
+        }
+        总毫秒 += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - 起)
+                      .count();
+    }
+    状态.counters["ms beyond the waits"] =
+        总毫秒 / static_cast<double>(状态.iterations()) - 等待毫秒;
+}
+BENCHMARK(一次投递)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "broadcast/desktop_access.h"
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,15 @@ public:
 
 private:
     void 发送一次(const std::string& 文本);
+    bool 仍是窗口(窗口标识 句柄);
+    std::string 当前标题(窗口标识 句柄);
 
     桌面接口 桌面_;
     类_勾选列表框* 列表框_ = nullptr;
     std::vector<窗口标识> 群发目标句柄表_;
+    // What the enumeration of the refresh under way saw, so that a window it met needs no
+    // second question to the desktop in the same refresh.
+    std::map<窗口标识, std::string> 本次所见_;
     bool 正在发送_ = false;
     std::deque<std::string> 待发送_;
 };
