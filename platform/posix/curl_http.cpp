@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <strings.h>
 
 namespace k3 {
 
@@ -51,6 +52,11 @@ public:
         curl_slist* 头表 = nullptr;
         for (const auto& 头 : 请求.头) {
             头表 = curl_slist_append(头表, (头.名 + ": " + 头.值).c_str());
+            // A body compressed as the request allows is handed on decoded; the size cap
+            // applies to the decoded bytes.
+            if (strcasecmp(头.名.c_str(), "Accept-Encoding") == 0) {
+                curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, 头.值.c_str());
+            }
         }
         // curl would otherwise add "Expect: 100-continue" to larger bodies and wait for it.
         头表 = curl_slist_append(头表, "Expect:");

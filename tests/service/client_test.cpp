@@ -149,6 +149,10 @@ struct 故障案例 {
     const char* 最后错误;
 };
 
+void PrintTo(const 故障案例& 案例, std::ostream* 输出) {
+    *输出 << 案例.故障 << " / " << 案例.操作;
+}
+
 class 服务故障测试 : public 服务客户端测试, public ::testing::WithParamInterface<故障案例> {};
 
 TEST_P(服务故障测试, 结果与错误文本) {
