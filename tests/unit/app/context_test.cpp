@@ -1,0 +1,56 @@
+// Tests of the application context's making and of the initialisers.
+#include "app/context.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_draw_source.h"
+#include "tests/fakes/memory_ini.h"
+#include "tests/fakes/recording_browser.h"
+#include "tests/fakes/recording_message_box.h"
+
+using namespace k3;
+namespace fs = std::filesystem;
+
+namespace {
+
+平台部件 假平台() {
+    平台部件 平台;
+    平台.消息框 = std::make_unique<fakes::类_记录消息框>();
+    平台.配置文件 = std::make_unique<fakes::类_内存配置>();
+    平台.时钟 = std::make_unique<fakes::类_假时钟>();
+    平台.浏览器 = std::make_unique<fakes::类_记录浏览器>();
+    平台.开奖服务 = std::make_unique<fakes::类_假开奖数据源>();
+    return 平台;
+}
+
+} // namespace
+
+TEST(应用上下文, StartsEmptyAndTheInitialisersRemoveALeftoverUpdater) {
+    const fs::path 目录 = fs::temp_directory_path() / ("k3_ctx_" + std::to_string(getpid()));
+    fs::create_directories(目录);
+    std::ofstream(目录 / "更新器") << "old";
+
+    类_应用上下文 上下文(假平台());
+    EXPECT_TRUE(上下文.历史.empty());
+    EXPECT_EQ(上下文.当前开奖状态, 开奖状态{});
+    EXPECT_EQ(上下文.倒计时计数, 0);
+    EXPECT_FALSE(上下文.已启动);
+    EXPECT_FALSE(上下文.轮询.正在轮询);
+    EXPECT_EQ(上下文.轮询.上次尝试秒, 0);
+    EXPECT_EQ(上下文.开奖时钟->下期开奖秒(), 0);
+
+    运行初始化(上下文, 目录.string());
+    EXPECT_FALSE(fs::exists(目录 / "更新器"));
+    EXPECT_EQ(上下文.更新器路径, (目录 / "更新器").string());
+    EXPECT_EQ(上下文.版本.程序名称, "宸衡安徽快3计划全能版");
+    // Nothing there to remove is no failure.
+    运行初始化(上下文, 目录.string());
+    fs::remove_all(目录);
+
+    上下文.释放();
+    EXPECT_EQ(上下文.计划引擎, nullptr);
+    EXPECT_EQ(上下文.开奖服务, nullptr);
+}
