@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+
 namespace k3 {
 namespace {
 
@@ -126,7 +130,7 @@ void 类_Win32剪贴板::置文本(const std::string& 文本) {
     EmptyClipboard();
     if (HGLOBAL 内存 = GlobalAlloc(GMEM_MOVEABLE, 本地.size() + 1)) {
         auto* 目标 = static_cast<char*>(GlobalLock(内存));
-        memcpy(目标, 本地.c_str(), 本地.size() + 1);
+        std::memcpy(目标, 本地.c_str(), 本地.size() + 1);
         GlobalUnlock(内存);
         if (SetClipboardData(CF_TEXT, 内存) == nullptr) {
             GlobalFree(内存);
