@@ -5,14 +5,15 @@
 #include "records/records.h"
 #include "service/settings.h"
 
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
-#include <pthread.h>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +49,14 @@ bool 读整数(std::string_view 文本, long long 最小, long long 最大, long
     }
     值 = v;
     return true;
+}
+
+// The write end of the pipe that a stop signal writes to; a signal handler can reach nothing else.
+volatile std::sig_atomic_t 停止管道 = -1;
+
+void 收到停止信号(int) {
+    const char 字节 = 1;
+    [[maybe_unused]] const auto 写了 = write(停止管道, &字节, 1);
 }
 
 int 用法错误(const std::string& 消息) {
@@ -126,12 +135,19 @@ int main(int argc, char** argv) {
     设置.传输密钥 = 客户端设置.传输密钥;
     设置.应答因子 = 客户端设置.应答因子;
 
-    // Signals are taken by sigwait below, so no server thread may receive them.
-    sigset_t 信号;
-    sigemptyset(&信号);
-    sigaddset(&信号, SIGINT);
-    sigaddset(&信号, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &信号, nullptr);
+    // A stop signal may arrive on any thread (sanitizer runtimes start their own), so its
+    // handler only writes to a pipe that the main thread waits on.
+    int 管道[2];
+    if (pipe(管道) != 0) {
+        std::cerr << "k3-draw-service: cannot create a pipe\n";
+        return 1;
+    }
+    停止管道 = 管道[1];
+    struct sigaction 动作 {};
+    动作.sa_handler = 收到停止信号;
+    sigemptyset(&动作.sa_mask);
+    sigaction(SIGINT, &动作, nullptr);
+    sigaction(SIGTERM, &动作, nullptr);
 
     k3::类_开奖服务端 服务端(std::move(设置));
     if (!服务端.启动(错误)) {
@@ -142,8 +158,9 @@ int main(int argc, char** argv) {
                 服务端.控制端口());
     std::fflush(stdout);
 
-    int 收到 = 0;
-    sigwait(&信号, &收到);
+    char 字节 = 0;
+    while (read(管道[0], &字节, 1) < 0 && errno == EINTR) {
+    }
     服务端.停止();
     return 0;
 }
