@@ -28,8 +28,9 @@ void 类_聊天窗口::置句柄(窗口标识 句柄) {
     return 0;
 }
 
+// A window that is gone holds no keyboard, so the one question covers both.
 bool 类_聊天窗口::仍在前台() {
-    return 窗口句柄 != 0 && 桌面_.窗口.是窗口(窗口句柄) && 桌面_.窗口.是前台窗口(窗口句柄);
+    return 窗口句柄 != 0 && 桌面_.窗口.是前台窗口(窗口句柄);
 }
 
 // Every chord is checked against the foreground first: keys meant for the chosen chat window
