@@ -280,5 +280,20 @@ TEST_F(服务客户端测试, 启动参数的故障开关生效) {
     EXPECT_EQ(客户端.取初始化数据().version, "1.5");
 }
 
+TEST(服务进程测试, 服务在停止信号后干净退出) {
+    服务进程 服务;
+    std::string 错误;
+    ASSERT_TRUE(服务.启动({}, 错误)) << 错误;
+    服务设置 设置 = 读设置();
+    auto 平台 = 新建系统HTTP平台();
+    {
+        类_开奖服务 客户端(std::make_shared<JSON设施>(), *平台, 设置);
+        ASSERT_TRUE(客户端.连接(服务.主地址(), 应用编号)) << 客户端.取错误();
+        开奖表 表;
+        EXPECT_TRUE(客户端.查询开奖(50, 表));
+    }
+    EXPECT_TRUE(服务.停止());
+}
+
 } // namespace
 } // namespace k3

@@ -79,14 +79,16 @@ bool 服务进程::启动(const std::vector<std::string>& 参数, std::string& �
     return true;
 }
 
-void 服务进程::停止() {
+bool 服务进程::停止() {
     // An idle keep-alive connection would hold the service's stop up until it times out.
     连接_.reset();
+    bool 干净 = false;
     if (进程_ > 0) {
         kill(进程_, SIGTERM);
         int 状态 = 0;
         const auto 期限 = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (waitpid(进程_, &状态, WNOHANG) == 0) {
+        pid_t 结果 = 0;
+        while ((结果 = waitpid(进程_, &状态, WNOHANG)) == 0) {
             if (std::chrono::steady_clock::now() > 期限) {
                 kill(进程_, SIGKILL);
                 waitpid(进程_, &状态, 0);
@@ -94,12 +96,14 @@ void 服务进程::停止() {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        干净 = 结果 == 进程_ && WIFEXITED(状态) && WEXITSTATUS(状态) == 0;
         进程_ = -1;
     }
     if (输出_ >= 0) {
         close(输出_);
         输出_ = -1;
     }
+    return 干净;
 }
 
 std::string 服务进程::主地址() const {

@@ -19,8 +19,9 @@ public:
 
     // Starts the service with free ports and `参数`, and waits for its ready line.
     bool 启动(const std::vector<std::string>& 参数, std::string& 错误);
-    // Stops it by its process id and waits for it, so that no zombie is left.
-    void 停止();
+    // Stops it by its process id and waits for it, so that no zombie is left. True when it
+    // ended on its own with status 0 (under the sanitizers: without a finding).
+    bool 停止();
 
     int 主端口 = 0;
     int 备用端口 = 0;
