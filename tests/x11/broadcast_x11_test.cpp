@@ -32,6 +32,19 @@ std::string 读文件(const std::filesystem::path& 路径) {
     return 内容.str();
 }
 
+// The program's waits, with a hook that runs at the start of each one: the test's hand on the
+// desktop in the middle of a delivery.
+struct 类_带钩子等待 final : 类_等待 {
+    类_Qt等待 真等待;
+    std::function<void(int)> 钩子;
+    void 等待(int 毫秒) override {
+        if (钩子) {
+            钩子(毫秒);
+        }
+        真等待.等待(毫秒);
+    }
+};
+
 // A desktop with chat windows on it; the parameter says whether a window manager runs.
 struct 桌面夹具 : ::testing::TestWithParam<bool> {
     std::filesystem::path 目录;
@@ -42,7 +55,7 @@ struct 桌面夹具 : ::testing::TestWithParam<bool> {
     类_X11桌面窗口 桌面窗口;
     类_X11键盘 键盘;
     类_X11剪贴板 剪贴板;
-    类_Qt等待 等待器;
+    类_带钩子等待 等待器;
     类_聊天窗口列表 列表{{桌面窗口, 键盘, 剪贴板, 等待器}};
     类_假列表框 列表框;
 
@@ -178,6 +191,36 @@ TEST_P(桌面夹具, TypesIntoTheCheckedChatWindowsOnly) {
     列表.刷新窗口列表();
     EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 将关));
     EXPECT_EQ(列表框.项.size(), 2u);
+}
+
+TEST_P(桌面夹具, WindowClosedInTheMiddleOfItsDeliveryGetsNoFurtherKeyNorDoesAnyOther) {
+    占有剪贴板("用户原来的剪贴板");
+    const 窗口标识 先关 = 开窗口("first", "ChatWnd", "第一个群");
+    const 窗口标识 后者 = 开窗口("second", "TXGuiFoundation", "第二个群");
+    ASSERT_TRUE(先关 && 后者 && 开窗口("bystander", "Qt6QWindowIcon", "旁观的窗口"));
+    列表.绑定列表框(&列表框);
+    ASSERT_TRUE(直到([&] {
+        列表.刷新窗口列表();
+        return 列表框.项.size() == 2;
+    }));
+    列表框.勾选(先关);
+    列表框.勾选(后者);
+    // The first window goes right after its first paste.
+    int 次 = 0;
+    等待器.钩子 = [&](int 毫秒) {
+        if (毫秒 == 50 && 次++ == 0) {
+            窗口进程.erase("first");
+            直到([&] { return !桌面窗口.是窗口(先关); });
+        }
+    };
+    列表.发送到选中窗口("甲|*|乙");
+    等待器.钩子 = nullptr;
+
+    EXPECT_TRUE(直到([&] { return 消息("second").size() >= 2; }, 3s));
+    EXPECT_EQ(消息("second"), (std::vector<std::string>{"甲", "乙"}));
+    EXPECT_EQ(数(按键记录("second"), "Return"), 4u);
+    EXPECT_EQ(按键记录("bystander"), "");
+    EXPECT_EQ(别人读剪贴板(), "用户原来的剪贴板");
 }
 
 TEST_P(桌面夹具, LongAndRenamedTitlesAsTheListShowsThem) {
