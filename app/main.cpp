@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/context.h"
+#include "app/group_send_hookup.h"
 #include "app/main_window.h"
 #include "app/screenshot.h"
 #include "app/service_source.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
     类_应用上下文 上下文(std::move(平台));
     运行初始化(上下文, QCoreApplication::applicationDirPath().toStdString());
     MainWindow 主窗口(上下文);
+    // The group-send window and the chat windows, reached through the 群发分享 button.
+    类_群发接入 群发接入(上下文, 主窗口);
     if (!主窗口.创建() || 上下文.已请求结束()) {
         return 0;
     }
