@@ -4,7 +4,7 @@
 #include <curl/curl.h>
 
 #include <mutex>
-#include <strings.h>
+#include <string_view>
 
 namespace k3 {
 
@@ -25,6 +25,20 @@ std::size_t 接收(char* 数据, std::size_t 大小, std::size_t 个数, void* �
     }
     状态->正文->append(数据, 字节);
     return 字节;
+}
+
+bool 是接受编码(std::string_view 名) {
+    constexpr std::string_view 目标 = "accept-encoding";
+    if (名.size() != 目标.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 名.size(); ++i) {
+        const char c = 名[i] >= 'A' && 名[i] <= 'Z' ? static_cast<char>(名[i] - 'A' + 'a') : 名[i];
+        if (c != 目标[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 class CURL连接 final : public HTTP连接 {
@@ -54,7 +68,7 @@ public:
             头表 = curl_slist_append(头表, (头.名 + ": " + 头.值).c_str());
             // A body compressed as the request allows is handed on decoded; the size cap
             // applies to the decoded bytes.
-            if (strcasecmp(头.名.c_str(), "Accept-Encoding") == 0) {
+            if (是接受编码(头.名)) {
                 curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, 头.值.c_str());
             }
         }
