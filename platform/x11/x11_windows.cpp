@@ -26,16 +26,19 @@ xcb_get_property_cookie_t 请求属性(xcb_connection_t* 连接, xcb_window_t �
     return xcb_get_property(连接, 0, 窗口, 属性, 类型, 0, 长度);
 }
 
-// The property's bytes; nothing when the window is gone or has no such property.
+// The property's bytes; nothing when the window is gone or has no such property, or (when a
+// type is wanted) has it in another type, which the server then sends without its bytes.
 std::optional<std::string> 取属性字节(xcb_connection_t* 连接, xcb_get_property_cookie_t 请求,
-                                      xcb_atom_t* 实际类型 = nullptr, bool* 窗口在 = nullptr) {
+                                      xcb_atom_t* 实际类型 = nullptr, bool* 窗口在 = nullptr,
+                                      xcb_atom_t 要的类型 = XCB_GET_PROPERTY_TYPE_ANY) {
     xcb_generic_error_t* 错误 = nullptr;
     auto 回复 = 接管(xcb_get_property_reply(连接, 请求, &错误));
     if (窗口在 != nullptr) {
         *窗口在 = 回复 != nullptr;
     }
     std::free(错误);
-    if (!回复 || 回复->type == XCB_ATOM_NONE) {
+    if (!回复 || 回复->type == XCB_ATOM_NONE ||
+        (要的类型 != XCB_GET_PROPERTY_TYPE_ANY && 回复->type != 要的类型)) {
         return std::nullopt;
     }
     if (实际类型 != nullptr) {
@@ -174,7 +177,7 @@ std::vector<顶层窗口> 类_X11桌面窗口::枚举顶层窗口() {
     for (std::size_t i = 0; i < 句柄.size(); ++i) {
         bool 窗口在 = false;
         const auto 类 = 取属性字节(连接_, 请求表[i].类, nullptr, &窗口在);
-        const auto 名 = 取属性字节(连接_, 请求表[i].名);
+        const auto 名 = 取属性字节(连接_, 请求表[i].名, nullptr, nullptr, 原子_.UTF8串);
         if (!窗口在 || 句柄[i] == 0) {
             continue;
         }
@@ -207,7 +210,7 @@ std::string 类_X11桌面窗口::取标题(窗口标识 句柄) {
     const auto 新 = 请求属性(连接_, 句柄, 原子_.窗口名, 原子_.UTF8串, 标题读取长度);
     const auto 旧 =
         请求属性(连接_, 句柄, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 标题读取长度);
-    const auto 新名 = 取属性字节(连接_, 新);
+    const auto 新名 = 取属性字节(连接_, 新, nullptr, nullptr, 原子_.UTF8串);
     xcb_atom_t 类型 = XCB_ATOM_NONE;
     const auto 旧名 = 取属性字节(连接_, 旧, &类型);
     丢弃事件();

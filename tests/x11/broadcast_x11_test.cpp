@@ -82,9 +82,13 @@ struct 桌面夹具 : ::testing::TestWithParam<bool> {
     }
 
     窗口标识 开窗口(const std::string& 名, const std::string& 类名, const std::string& 标题,
-                    const char* 发送键 = "ctrl-enter") {
-        auto 进程 =
-            类_子进程::启动({K3_CHAT_STUB, "window", 类名, 标题, (目录 / 名).string(), 发送键});
+                    const char* 发送键 = "ctrl-enter", bool 旧式标题 = false) {
+        std::vector<std::string> 参数 = {K3_CHAT_STUB,         "window", 类名, 标题,
+                                         (目录 / 名).string(), 发送键};
+        if (旧式标题) {
+            参数.push_back("wm-name");
+        }
+        auto 进程 = 类_子进程::启动(参数);
         if (!进程) {
             return 0;
         }
@@ -223,19 +227,21 @@ TEST_P(桌面夹具, WindowClosedInTheMiddleOfItsDeliveryGetsNoFurtherKeyNorDoes
     EXPECT_EQ(别人读剪贴板(), "用户原来的剪贴板");
 }
 
-TEST_P(桌面夹具, LongAndRenamedTitlesAsTheListShowsThem) {
+TEST_P(桌面夹具, TitlesAsTheListShowsThem) {
     std::string 长标题;
     for (int i = 0; i < 200; ++i) {
         长标题 += "群";
     }
     const 窗口标识 长 = 开窗口("long", "ChatWnd", 长标题);
-    ASSERT_TRUE(长);
+    const 窗口标识 旧式 = 开窗口("old", "TXGuiFoundation", "Groupe café", "enter", true);
+    ASSERT_TRUE(长 && 旧式);
     列表.绑定列表框(&列表框);
     ASSERT_TRUE(直到([&] {
         列表.刷新窗口列表();
-        return !列表框.项.empty();
+        return 列表框.项.size() == 2;
     }));
-    EXPECT_EQ(列表框.项[0].文本, 长标题.substr(0, 127 * 3));
+    EXPECT_TRUE(有项(长标题.substr(0, 127 * 3), 长)) << "cut as a 255-byte buffer cuts it";
+    EXPECT_TRUE(有项("Groupe café", 旧式)) << "WM_NAME when there is no _NET_WM_NAME";
 }
 
 TEST_P(桌面夹具, EmptyClipboardStaysWithoutText) {

@@ -1,5 +1,8 @@
 // A stand-in for a messenger's chat window on X11, for the broadcast tests:
-//   k3_chat_stub window CLASS TITLE OUTPUT enter|ctrl-enter   a chat window
+//   k3_chat_stub window CLASS TITLE OUTPUT enter|ctrl-enter [wm-name]
+//                                     a chat window; with wm-name its title is only in WM_NAME,
+//                                     as Latin-1
+
 //   k3_chat_stub own-clipboard TEXT                           owns CLIPBOARD with TEXT
 //   k3_chat_stub print-clipboard                              prints CLIPBOARD's UTF-8 text
 // The window prints its id once mapped. It pastes on Ctrl+V, sends its input on its send key
@@ -58,7 +61,22 @@ void 追加(const std::string& 路径, const std::string& 文本) {
     std::ofstream(路径, std::ios::app | std::ios::binary) << 文本;
 }
 
-int 聊天窗口(const char* 类名, const char* 标题, const std::string& 输出, bool 回车发送) {
+// UTF-8 to Latin-1, for the characters Latin-1 has.
+std::string 转拉丁1(const std::string& 文本) {
+    std::string 结果;
+    for (std::size_t i = 0; i < 文本.size(); ++i) {
+        const auto 字节 = static_cast<unsigned char>(文本[i]);
+        if ((字节 & 0xE0) == 0xC0 && i + 1 < 文本.size()) {
+            结果 += static_cast<char>(((字节 & 0x1F) << 6) | (文本[++i] & 0x3F));
+        } else {
+            结果 += static_cast<char>(字节);
+        }
+    }
+    return 结果;
+}
+
+int 聊天窗口(const char* 类名, const char* 标题, const std::string& 输出, bool 回车发送,
+             bool 旧式标题) {
     Display* 显示 = XOpenDisplay(nullptr);
     if (显示 == nullptr) {
         return 2;
@@ -67,10 +85,14 @@ int 聊天窗口(const char* 类名, const char* 标题, const std::string& 输�
                                             WhitePixel(显示, DefaultScreen(显示)));
     XClassHint 类{const_cast<char*>("k3stub"), const_cast<char*>(类名)};
     XSetClassHint(显示, 窗口, &类);
-    XChangeProperty(显示, 窗口, XInternAtom(显示, "_NET_WM_NAME", False),
-                    XInternAtom(显示, "UTF8_STRING", False), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(标题),
-                    static_cast<int>(std::strlen(标题)));
+    if (旧式标题) {
+        XStoreName(显示, 窗口, 转拉丁1(标题).c_str());
+    } else {
+        XChangeProperty(显示, 窗口, XInternAtom(显示, "_NET_WM_NAME", False),
+                        XInternAtom(显示, "UTF8_STRING", False), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(标题),
+                        static_cast<int>(std::strlen(标题)));
+    }
     Atom 删除 = XInternAtom(显示, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(显示, 窗口, &删除, 1);
     XSelectInput(显示, 窗口, KeyPressMask | StructureNotifyMask);
@@ -202,8 +224,9 @@ int 打印剪贴板() {
 
 int main(int argc, char** argv) {
     const std::string 模式 = argc > 1 ? argv[1] : "";
-    if (模式 == "window" && argc == 6) {
-        return 聊天窗口(argv[2], argv[3], argv[4], std::string(argv[5]) == "enter");
+    if (模式 == "window" && (argc == 6 || argc == 7)) {
+        return 聊天窗口(argv[2], argv[3], argv[4], std::string(argv[5]) == "enter",
+                        argc == 7 && std::string(argv[6]) == "wm-name");
     }
     if (模式 == "own-clipboard" && argc == 3) {
         return 占有剪贴板(argv[2]);
@@ -211,8 +234,9 @@ int main(int argc, char** argv) {
     if (模式 == "print-clipboard") {
         return 打印剪贴板();
     }
-    std::fprintf(stderr, "usage: k3_chat_stub window CLASS TITLE OUTPUT enter|ctrl-enter\n"
-                         "       k3_chat_stub own-clipboard TEXT\n"
-                         "       k3_chat_stub print-clipboard\n");
+    std::fprintf(stderr,
+                 "usage: k3_chat_stub window CLASS TITLE OUTPUT enter|ctrl-enter [wm-name]\n"
+                 "       k3_chat_stub own-clipboard TEXT\n"
+                 "       k3_chat_stub print-clipboard\n");
     return 2;
 }
