@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,7 @@ TEST_F(程序夹具, CopyPutsThePlanTextOnTheClipboardAndTheBoxTakesNoTyping) {
     QApplication::clipboard()->clear();
     QTest::mouseClick(窗口.超级按钮_复制, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), 全文);
+    EXPECT_EQ(QToolTip::text(), "已复制到剪辑版");
 
     窗口.activateWindow();
     窗口.编辑框_计划->setFocus();
@@ -330,4 +332,62 @@ TEST_F(程序夹具, ClosingTheSplashEndsStartUp) {
     EXPECT_TRUE(程序->上下文->已请求结束());
     EXPECT_TRUE(程序->消息框->记录.empty());
     EXPECT_FALSE(程序->窗口->isVisible());
+}
+
+TEST_F(程序夹具, GarbageFromTheServiceAtStartUpEndsCleanlyWithTheClientsMessage) {
+    for (const char* 故障 : {"non-json:init", "empty-body:init", "bad-hex:init"}) {
+        ASSERT_TRUE(控制("/reset"));
+        ASSERT_TRUE(控制("/fault", 故障));
+        auto 程序 = 新程序();
+        EXPECT_FALSE(程序->创建()) << 故障;
+        ASSERT_EQ(程序->消息框->记录.size(), 1u) << 故障;
+        EXPECT_TRUE(程序->消息框->记录[0].文本.starts_with("初始化连接服务器失败！：")) << 故障;
+        EXPECT_EQ(程序->上下文->启动窗口->窗口(), nullptr);
+    }
+}
+
+TEST_F(程序夹具, FailedPollsWhileRunningRecoverWhenTheServiceComesBack) {
+    auto 程序 = 已启动程序();
+    ASSERT_TRUE(控制("/fault", "empty-body"));
+    ASSERT_TRUE(控制("/fault", "newphase-fail"));
+    EXPECT_TRUE(等到([&] { return 程序->窗口->透明标签_开奖时间->text() == "正在开奖……"; }, 8000));
+    EXPECT_FALSE(等到([&] { return 程序->上下文->历史.size() > 50; }, 7000));
+    EXPECT_TRUE(程序->消息框->记录.empty());
+    ASSERT_TRUE(控制("/reset"));
+    EXPECT_TRUE(等到([&] { return 程序->上下文->历史.size() > 50; }, 15000));
+    EXPECT_EQ(程序->窗口->超级列表框_历史开奖->topLevelItemCount(),
+              static_cast<int>(程序->上下文->历史.size()));
+}
+
+TEST_F(程序夹具, DisplayAndSplashDetails) {
+    auto 程序 = 新程序();
+    ASSERT_TRUE(程序->创建());
+    auto& 窗口 = *程序->窗口;
+    // Missing or non-digit characters of 开奖号 show as 0.
+    程序->上下文->主窗口显示->置当前开奖("当前期号:007", "5,x");
+    EXPECT_EQ(窗口.透明标签_当前期号->text(), "当前期号:007");
+    EXPECT_EQ(窗口.透明标签_开奖1->text(), "5");
+    EXPECT_EQ(窗口.透明标签_开奖3->text(), "0");
+    EXPECT_EQ(窗口.透明标签_开奖5->text(), "0");
+
+    auto& 启动窗口 = *程序->上下文->启动窗口;
+    EXPECT_TRUE(启动窗口.显示("正在获取数据……"));
+    EXPECT_FALSE(启动窗口.显示("别的"));
+    EXPECT_EQ(启动窗口.窗口()->标签1->text(), "正在获取数据……");
+    EXPECT_EQ(启动窗口.窗口()->size(), QSize(300, 184));
+    EXPECT_TRUE(启动窗口.关闭());
+    EXPECT_FALSE(启动窗口.关闭());
+
+    // Before start-up has ended, a link opens in the advert box itself, not in the browser.
+    窗口.超文本浏览框1->setHtml("<a href='x'>x</a>");
+    emit 窗口.超文本浏览框1->anchorClicked(QUrl(QString::fromStdString(服务->主地址())));
+    EXPECT_TRUE(程序->浏览器->已打开.empty());
+    EXPECT_EQ(窗口.超文本浏览框1->property("地址").toString().toStdString(), 服务->主地址());
+}
+
+TEST_F(程序夹具, ClosingTheMainWindowEndsTheProgram) {
+    auto 程序 = 已启动程序();
+    QTest::mouseClick(程序->窗口->图形按钮1, Qt::LeftButton);
+    EXPECT_TRUE(程序->上下文->已请求结束());
+    EXPECT_FALSE(程序->窗口->时钟_剩余开奖时间->isActive());
 }
