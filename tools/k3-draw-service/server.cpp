@@ -225,7 +225,10 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
             答复 结果;
             {
                 std::lock_guard 守(锁_);
-                结果 = 处理提交(请求.body, 函数集, 基址(请求));
+                // The protocol posts a form; anything else is refused like a malformed body.
+                const bool 表单 = 请求.get_header_value("Content-Type")
+                                      .starts_with("application/x-www-form-urlencoded");
+                结果 = 处理提交(表单 ? 请求.body : std::string(), 函数集, 基址(请求));
             }
             if (结果.延迟毫秒 > 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(结果.延迟毫秒));
