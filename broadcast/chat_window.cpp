@@ -60,11 +60,10 @@ bool 类_聊天窗口::发送文本(const std::string& 文本) {
         const std::optional<std::string> 原文本 = 桌面_.剪贴板.取文本();
         桌面_.剪贴板.置文本(段);
         桌面_.等待器.等待(10);
-        const bool 已粘贴 = 按键({控制, 字母V}, 50);
-        // The segment goes only once the target has it, or the paste would read the old text.
-        if (已粘贴) {
-            桌面_.剪贴板.等待取走(剪贴板取走最长毫秒);
-        }
+        // The user's text goes back only once the segment was fetched, or the paste would
+        // read the user's text instead. A segment nobody fetched gets no send key: the window
+        // may yet paste, and what it would then send is the user's clipboard.
+        const bool 已粘贴 = 按键({控制, 字母V}, 50) && 桌面_.剪贴板.等待取走(剪贴板取走最长毫秒);
         桌面_.剪贴板.置文本(原文本.value_or(std::string()));
         if (!已粘贴 || !按键({控制, 回车}, 100) || !按键({回车}, 50) || !按键({控制, 字母A}, 50) ||
             !按键({退格}, 50)) {

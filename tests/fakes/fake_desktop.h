@@ -26,6 +26,7 @@ public:
     std::vector<假窗口> 窗口表;
     窗口标识 前台 = 0;
     bool 拒绝前台 = false;             // the system refuses every request for the foreground
+    bool 粘贴会被取走 = true;          // whether a pasted text is fetched in time
     std::optional<std::string> 剪贴板; // the clipboard's text; nothing when it holds none
     std::vector<std::string> 记录;     // every step, in order
     std::map<窗口标识, std::vector<std::string>>
@@ -98,7 +99,7 @@ public:
     }
     bool 等待取走(int) override {
         记录.push_back("等待取走");
-        return true;
+        return 粘贴会被取走;
     }
 
     void 等待(int 毫秒) override {

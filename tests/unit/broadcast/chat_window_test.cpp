@@ -122,6 +122,13 @@ TEST_F(聊天窗口夹具, StopsTheMomentTheTargetLosesTheKeyboard) {
     EXPECT_EQ(桌面.剪贴板, "用户的文字");
 }
 
+TEST_F(聊天窗口夹具, SegmentNobodyFetchedGetsNoSendKey) {
+    桌面.粘贴会被取走 = false;
+    EXPECT_FALSE(窗口.发送文本("甲|*|乙"));
+    EXPECT_EQ(桌面.收到按键[5], (std::vector<std::string>{"按键 11 56"}));
+    EXPECT_EQ(桌面.剪贴板, "用户的文字");
+}
+
 TEST_F(聊天窗口夹具, FindsQQWindowByExactTitle) {
     EXPECT_EQ(窗口.按标题查找("群甲"), 5u);
     EXPECT_EQ(窗口.窗口句柄, 5u);
