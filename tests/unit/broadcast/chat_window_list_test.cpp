@@ -96,6 +96,10 @@ TEST_F(列表夹具, SameTitleShowsOneEntryForTheWindowMetFirst) {
     列表.绑定列表框(&列表框);
     EXPECT_EQ(列表.目标句柄表(), (句柄表{7, 3}));
     EXPECT_EQ(项(), (decltype(项()){{"同名群", 7}}));
+    列表框.勾选(7);
+    列表.发送到选中窗口("计划");
+    EXPECT_EQ(桌面.收到按键[7].size(), 5u);
+    EXPECT_FALSE(桌面.收到按键.contains(3));
     // Once the first closes, the second takes the title's entry.
     桌面.关闭(7);
     列表.刷新窗口列表();
