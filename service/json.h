@@ -14,19 +14,19 @@ namespace k3 {
 using JSON句柄 = std::uint32_t; // 0 is no value
 
 // 值类型: the value-type codes handed to and returned by every operation below.
-namespace 值类型 {
-inline constexpr int 无值 = -1;
-inline constexpr int 空值 = 0;
-inline constexpr int 布尔 = 1;
-inline constexpr int 文本 = 2;
-inline constexpr int 整数32 = 3;
-inline constexpr int 双精度 = 4;
-inline constexpr int 整数64 = 5;
-inline constexpr int 对象 = 6;
-inline constexpr int 数组 = 7;
-inline constexpr int 无符号32 = 8;
-inline constexpr int 无符号64 = 9;
-} // namespace 值类型
+struct 值类型 {
+    static constexpr int 无值 = -1;
+    static constexpr int 空值 = 0;
+    static constexpr int 布尔 = 1;
+    static constexpr int 文本 = 2;
+    static constexpr int 整数32 = 3;
+    static constexpr int 双精度 = 4;
+    static constexpr int 整数64 = 5;
+    static constexpr int 对象 = 6;
+    static constexpr int 数组 = 7;
+    static constexpr int 无符号32 = 8;
+    static constexpr int 无符号64 = 9;
+};
 
 // A scalar to store: null, boolean, string or one of the number widths.
 using JSON标量 = std::variant<std::monostate, bool, std::string, std::int32_t, std::int64_t,
