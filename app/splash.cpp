@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include "app/context.h"
 
@@ -62,6 +63,9 @@ bool 类_启动窗口::显示(std::string_view 消息) {
     }
     窗口_ = new SplashWindow(上下文_);
     窗口_->标签1->setText(QString::fromUtf8(消息.data(), static_cast<qsizetype>(消息.size())));
+    if (const QScreen* 屏幕 = QGuiApplication::primaryScreen()) {
+        窗口_->move(屏幕->availableGeometry().center() - 窗口_->rect().center());
+    }
     窗口_->show();
     QCoreApplication::processEvents();
     return true;
