@@ -97,6 +97,17 @@ struct 桌面夹具 : ::testing::TestWithParam<bool> {
         return 行 ? static_cast<窗口标识>(std::stoul(*行)) : 0;
     }
 
+    窗口标识 开Qt窗口(const std::string& 名, const std::string& 类名, const std::string& 标题,
+                      const char* 发送键) {
+        auto 进程 = 类_子进程::启动({K3_QT_CHAT_STUB, 类名, 标题, (目录 / 名).string(), 发送键});
+        if (!进程) {
+            return 0;
+        }
+        const auto 行 = 进程->读一行(10s);
+        窗口进程.emplace(名, std::move(*进程));
+        return 行 ? static_cast<窗口标识>(std::stoul(*行)) : 0;
+    }
+
     void 关窗口(const std::string& 名, 窗口标识 句柄) {
         窗口进程.erase(名);
         ASSERT_TRUE(直到([&] { return !桌面窗口.是窗口(句柄); }));
@@ -224,6 +235,35 @@ TEST_P(桌面夹具, WindowClosedInTheMiddleOfItsDeliveryGetsNoFurtherKeyNorDoes
     EXPECT_EQ(消息("second"), (std::vector<std::string>{"甲", "乙"}));
     EXPECT_EQ(数(按键记录("second"), "Return"), 4u);
     EXPECT_EQ(按键记录("bystander"), "");
+    EXPECT_EQ(别人读剪贴板(), "用户原来的剪贴板");
+}
+
+// A Qt program fetches a paste in two requests (the formats, then the text); the clipboard must
+// not change owner in between. Several broadcasts in a row, and the window lives through them.
+TEST_P(桌面夹具, QtChatWindowsReceiveEverySegment) {
+    占有剪贴板("用户原来的剪贴板");
+    const 窗口标识 群 = 开Qt窗口("qq", "TXGuiFoundation", "Qt做的群", "ctrl-enter");
+    const 窗口标识 好友 = 开Qt窗口("wechat", "ChatWnd", "Qt做的好友", "enter");
+    ASSERT_TRUE(群 && 好友);
+    列表.绑定列表框(&列表框);
+    ASSERT_TRUE(直到([&] {
+        列表.刷新窗口列表();
+        return 列表框.项.size() == 2;
+    }));
+    列表框.勾选(群);
+    列表框.勾选(好友);
+    for (int 次 = 0; 次 < 3; ++次) {
+        列表.发送到选中窗口("计划一\r\n第二行|*|计划二");
+    }
+    // A text box keeps line feeds only.
+    std::vector<std::string> 期望;
+    for (int 次 = 0; 次 < 3; ++次) {
+        期望.insert(期望.end(), {"计划一\n第二行", "计划二"});
+    }
+    EXPECT_TRUE(直到([&] { return 消息("qq").size() >= 6 && 消息("wechat").size() >= 6; }, 3s));
+    EXPECT_EQ(消息("qq"), 期望);
+    EXPECT_EQ(消息("wechat"), 期望);
+    EXPECT_TRUE(桌面窗口.是窗口(群) && 桌面窗口.是窗口(好友));
     EXPECT_EQ(别人读剪贴板(), "用户原来的剪贴板");
 }
 
