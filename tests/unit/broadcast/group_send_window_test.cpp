@@ -151,3 +151,9 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// Font and D-Bus caches that system libraries keep until exit; the same list as tests/lsan.supp,
+// built in so that these tests also pass under LeakSanitizer when run without ./test.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
