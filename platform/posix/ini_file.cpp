@@ -3,8 +3,8 @@
 #include "platform/posix/ini_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -67,12 +67,20 @@ std::string_view 去空白(std::string_view s) {
 }
 
 std::optional<std::string> 读全部(const std::string& 路径) {
-    std::ifstream 文件(路径, std::ios::binary);
-    if (!文件) {
+    // C streams report a directory or a read error as a result; iostreams would throw.
+    std::FILE* 文件 = std::fopen(路径.c_str(), "rb");
+    if (文件 == nullptr) {
         return std::nullopt;
     }
-    std::string 内容((std::istreambuf_iterator<char>(文件)), std::istreambuf_iterator<char>());
-    if (文件.bad()) {
+    std::string 内容;
+    char 块[4096];
+    std::size_t 读到 = 0;
+    while ((读到 = std::fread(块, 1, sizeof 块, 文件)) > 0) {
+        内容.append(块, 读到);
+    }
+    const bool 出错 = std::ferror(文件) != 0;
+    std::fclose(文件);
+    if (出错) {
         return std::nullopt;
     }
     return 内容;
@@ -162,6 +170,10 @@ std::string 类_INI文件::读文本(const std::string& 路径, std::string_view
 bool 类_INI文件::写文本(const std::string& 路径, std::string_view 节, std::string_view 键,
                         std::string_view 值) {
     const auto 旧内容 = 读全部(路径);
+    std::error_code 错误;
+    if (!旧内容 && std::filesystem::exists(路径, 错误)) {
+        return false; // a file that is there but cannot be read is never replaced by a new one
+    }
     std::vector<std::string> 行表 = 旧内容 ? 分行(*旧内容) : std::vector<std::string>{};
     const std::string 节GBK = 转GBK(节);
     const std::string 键GBK = 转GBK(键);

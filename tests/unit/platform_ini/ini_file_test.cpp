@@ -79,5 +79,10 @@ TEST_F(INI夹具, GbkSecondBytesNeverMatchAsciiSyntax) {
 
 TEST_F(INI夹具, UnwritablePlaceFailsWithoutThrowing) {
     EXPECT_FALSE(ini.写文本((目录 / "无此目录" / "配置.ini").string(), 节, "公式期数", "1"));
+    // Something that cannot be read as a file is left alone rather than replaced.
+    fs::create_directories(目录 / "是目录.ini");
+    EXPECT_FALSE(ini.写文本((目录 / "是目录.ini").string(), 节, "公式期数", "1"));
+    EXPECT_EQ(ini.读文本((目录 / "是目录.ini").string(), 节, "公式期数", "3"), "3");
+    EXPECT_TRUE(fs::is_directory(目录 / "是目录.ini"));
     EXPECT_TRUE(ini.隐藏(路径));
 }
