@@ -8,10 +8,14 @@
 #include "app/main_display.h"
 #include "app/program_flow.h"
 #include "app/splash.h"
+#include "update/update_check.h"
 
 namespace k3 {
 
 类_应用上下文::类_应用上下文(平台部件 平台) : 平台_(std::move(平台)) {
+    if (!平台_.文件与进程) {
+        平台_.文件与进程 = 新建系统文件与进程();
+    }
     开奖服务 = std::move(平台_.开奖服务);
     玩法模式表 = std::make_unique<类_玩法模式表>();
     主窗口显示 = std::make_unique<类_主窗口显示>();
@@ -49,7 +53,7 @@ void 类_应用上下文::请求结束() {
 
 void 运行初始化(类_应用上下文& 上下文, const std::string& 程序目录) {
     // An updater left behind by an earlier update is removed before any window opens.
-    上下文.更新器路径 = (std::filesystem::path(程序目录) / "更新器").string();
+    上下文.更新器路径 = 更新器路径(程序目录);
     std::error_code 错误;
     std::filesystem::remove(上下文.更新器路径, 错误);
     // The play-name patterns compile when the context is made; the edition comes last.

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
 #include "records/records.h"
 #include "widgets/button_matrix.h"
 
@@ -30,6 +31,7 @@ struct 平台部件 {
     std::unique_ptr<类_时钟> 时钟;
     std::unique_ptr<类_浏览器> 浏览器;
     std::unique_ptr<类_开奖数据源> 开奖服务;
+    std::unique_ptr<类_文件与进程> 文件与进程; // the system's own when left empty
 };
 
 // Everything is made empty when the context is made and released in the order of the members
@@ -53,6 +55,7 @@ public:
     类_配置文件& 配置文件() { return *平台_.配置文件; }
     类_时钟& 时钟() { return *平台_.时钟; }
     类_浏览器& 浏览器() { return *平台_.浏览器; }
+    类_文件与进程& 文件与进程() { return *平台_.文件与进程; }
 
     // In the order of release.
     std::unique_ptr<类_玩法模式表> 玩法模式表;
