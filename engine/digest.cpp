@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include "text/gbk.h"
+#include "text/hex.h"
 
 namespace k3 {
 namespace {
@@ -19,13 +20,7 @@ std::string 取MD5(std::string_view utf8) {
     unsigned char 摘要[EVP_MAX_MD_SIZE];
     unsigned int 长度 = 0;
     EVP_Digest(字节.data(), 字节.size(), 摘要, &长度, EVP_md5(), nullptr);
-    static constexpr char 数字[] = "0123456789abcdef";
-    std::string 结果;
-    for (unsigned int i = 0; i < 长度; ++i) {
-        结果 += 数字[摘要[i] >> 4];
-        结果 += 数字[摘要[i] & 0xF];
-    }
-    return 结果;
+    return 字节到小写十六进制(std::string_view(reinterpret_cast<const char*>(摘要), 长度));
 }
 
 std::int32_t 计划员种子(std::string_view 计划员) {

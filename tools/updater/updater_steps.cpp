@@ -12,6 +12,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "text/hex.h"
+
 namespace k3 {
 namespace {
 
@@ -80,13 +82,7 @@ std::string 取SHA256(std::string_view 字节) {
     unsigned char 摘要[EVP_MAX_MD_SIZE];
     unsigned int 长度 = 0;
     EVP_Digest(字节.data(), 字节.size(), 摘要, &长度, EVP_sha256(), nullptr);
-    static constexpr char 数字[] = "0123456789abcdef";
-    std::string 结果;
-    for (unsigned int i = 0; i < 长度; ++i) {
-        结果 += 数字[摘要[i] >> 4];
-        结果 += 数字[摘要[i] & 0xF];
-    }
-    return 结果;
+    return 字节到小写十六进制(std::string_view(reinterpret_cast<const char*>(摘要), 长度));
 }
 
 bool 等待程序退出(const std::string& 程序路径, int 超时毫秒) {
