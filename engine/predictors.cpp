@@ -152,10 +152,14 @@ std::unique_ptr<类_预测接口> 类_不同号预测::克隆() const {
     return std::make_unique<类_不同号预测>(*this);
 }
 
-void 类_和值单双预测::设置参数(int 起始位置, int 位数, std::string 计划名) {
+void 类_和值预测::设置参数(int 起始位置, int 位数, std::string 计划名) {
     起始位置_ = 起始位置;
     位数_ = 位数;
     置计划名(std::move(计划名));
+}
+
+std::int64_t 类_和值预测::取和值(const 开奖号列表& 号码) const {
+    return 和值(号码, 起始位置_, 位数_);
 }
 
 std::string 类_和值单双预测::取下期预测(std::uint32_t 种子) const {
@@ -164,18 +168,12 @@ std::string 类_和值单双预测::取下期预测(std::uint32_t 种子) const 
 }
 
 bool 类_和值单双预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
-    const double 余 = std::fmod(static_cast<double>(和值(号码, 起始位置_, 位数_)), 2.0);
+    const double 余 = std::fmod(static_cast<double>(取和值(号码)), 2.0);
     return 预测 == (std::fabs(余) <= 1e-7 ? "双" : "单");
 }
 
 std::unique_ptr<类_预测接口> 类_和值单双预测::克隆() const {
     return std::make_unique<类_和值单双预测>(*this);
-}
-
-void 类_和值大小预测::设置参数(int 起始位置, int 位数, std::string 计划名) {
-    起始位置_ = 起始位置;
-    位数_ = 位数;
-    置计划名(std::move(计划名));
 }
 
 std::string 类_和值大小预测::取下期预测(std::uint32_t 种子) const {
@@ -184,7 +182,7 @@ std::string 类_和值大小预测::取下期预测(std::uint32_t 种子) const 
 }
 
 bool 类_和值大小预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
-    return 预测 == (和值(号码, 起始位置_, 位数_) <= 10 ? "小" : "大");
+    return 预测 == (取和值(号码) <= 10 ? "小" : "大");
 }
 
 std::unique_ptr<类_预测接口> 类_和值大小预测::克隆() const {

@@ -78,28 +78,31 @@ private:
     int 选号数_ = 4;
 };
 
-class 类_和值单双预测 final : public 类_预测接口 {
+// The two sum plays share their parameters: the positions whose drawn numbers are added up.
+class 类_和值预测 : public 类_预测接口 {
 public:
     void 设置参数(int 起始位置, int 位数, std::string 计划名);
-    std::string 取下期预测(std::uint32_t 种子) const override;
-    bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
-    std::unique_ptr<类_预测接口> 克隆() const override;
+
+protected:
+    std::int64_t 取和值(const 开奖号列表& 号码) const;
 
 private:
     int 起始位置_ = 1;
     int 位数_ = 3;
 };
 
-class 类_和值大小预测 final : public 类_预测接口 {
+class 类_和值单双预测 final : public 类_和值预测 {
 public:
-    void 设置参数(int 起始位置, int 位数, std::string 计划名);
     std::string 取下期预测(std::uint32_t 种子) const override;
     bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
     std::unique_ptr<类_预测接口> 克隆() const override;
+};
 
-private:
-    int 起始位置_ = 1;
-    int 位数_ = 3;
+class 类_和值大小预测 final : public 类_和值预测 {
+public:
+    std::string 取下期预测(std::uint32_t 种子) const override;
+    bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
+    std::unique_ptr<类_预测接口> 克隆() const override;
 };
 
 class 类_独胆预测 final : public 类_预测接口 {
