@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -390,4 +391,34 @@ TEST_F(程序夹具, ClosingTheMainWindowEndsTheProgram) {
     QTest::mouseClick(程序->窗口->图形按钮1, Qt::LeftButton);
     EXPECT_TRUE(程序->上下文->已请求结束());
     EXPECT_FALSE(程序->窗口->时钟_剩余开奖时间->isActive());
+}
+
+TEST_F(程序夹具, ALongPlayListScrollsWithTheBarAndTheWheel) {
+    auto 程序 = 新程序();
+    std::string 玩法列表;
+    for (int 行 = 0; 行 < 8; ++行) {
+        玩法列表 += (行 ? "\r\n" : "") + std::string("和值大小 和值单双");
+    }
+    程序->上下文->版本.玩法列表 = 玩法列表;
+    ASSERT_TRUE(程序->创建());
+    auto& 窗口 = *程序->窗口;
+    // Eight rows end at 4 + 8 * 32 - 1 = 259; the canvas is 267 high in a 198-high viewport.
+    EXPECT_EQ(窗口.画板1->height(), 267);
+    EXPECT_FALSE(窗口.多功能条_计划->isHidden());
+    EXPECT_EQ(窗口.多功能条_计划->maximum(), 69);
+    EXPECT_EQ(窗口.多功能条_计划->value(), 0);
+
+    const auto 滚动 = [&](QWidget* 对象, int 格数) {
+        QWheelEvent 事件(QPointF(5, 5), 对象->mapToGlobal(QPointF(5, 5)), QPoint(),
+                         QPoint(0, 120 * 格数), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                         false);
+        QApplication::sendEvent(对象, &事件);
+    };
+    滚动(程序->上下文->公式矩阵->取所有按钮()[0][0], -2); // towards the user: down
+    EXPECT_EQ(窗口.多功能条_计划->value(), 30);
+    EXPECT_EQ(窗口.画板1->y(), -30);
+    滚动(窗口.画板1, -10);
+    EXPECT_EQ(窗口.多功能条_计划->value(), 69);
+    滚动(窗口.画板1, 1);
+    EXPECT_EQ(窗口.画板1->y(), -54);
 }
