@@ -1,8 +1,7 @@
-// MD5 through OpenSSL's EVP interface.
+// Seeds from the MD5 of names; the digest itself comes from the system's library.
 #include "engine/digest.h"
 
-#include <openssl/evp.h>
-
+#include "engine/md5.h"
 #include "text/gbk.h"
 #include "text/hex.h"
 
@@ -16,11 +15,9 @@ std::uint32_t 前缀值(const std::string& 十六进制, int 位数) {
 } // namespace
 
 std::string 取MD5(std::string_view utf8) {
-    const std::string 字节 = 转GBK(utf8);
-    unsigned char 摘要[EVP_MAX_MD_SIZE];
-    unsigned int 长度 = 0;
-    EVP_Digest(字节.data(), 字节.size(), 摘要, &长度, EVP_md5(), nullptr);
-    return 字节到小写十六进制(std::string_view(reinterpret_cast<const char*>(摘要), 长度));
+    const auto 摘要 = 算MD5(转GBK(utf8));
+    return 字节到小写十六进制(
+        std::string_view(reinterpret_cast<const char*>(摘要.data()), 摘要.size()));
 }
 
 std::int32_t 计划员种子(std::string_view 计划员) {

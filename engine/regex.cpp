@@ -76,26 +76,4 @@ std::optional<匹配结果> 类_正则::查找(std::string_view 文本, std::siz
     return 执行(代码_->编译, 文本, 起点, 0);
 }
 
-std::vector<匹配结果> 类_正则::查找全部(std::string_view 文本) const {
-    std::vector<匹配结果> 全部;
-    std::size_t 起点 = 0;
-    while (auto m = 查找(文本, 起点)) {
-        std::size_t 下一 = m->终点;
-        if (m->终点 == m->起点) {
-            // An empty match would be found again at the same place: step over one character.
-            if (下一 >= 文本.size()) {
-                全部.push_back(std::move(*m));
-                break;
-            }
-            ++下一;
-            while (下一 < 文本.size() && (static_cast<unsigned char>(文本[下一]) & 0xC0) == 0x80) {
-                ++下一;
-            }
-        }
-        全部.push_back(std::move(*m));
-        起点 = 下一;
-    }
-    return 全部;
-}
-
 } // namespace k3

@@ -1,4 +1,5 @@
-// A small PCRE2 wrapper: Perl-style patterns matched on Unicode characters of UTF-8 texts.
+// The engine's regular expressions: Perl-style patterns matched on Unicode characters of UTF-8
+// texts, through PCRE2 or std::wregex.
 #pragma once
 
 #include <memory>
