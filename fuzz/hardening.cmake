@@ -1,0 +1,13 @@
+# Whole service calls, the settings file, the text matrix and the update texts.
+if(TARGET service)
+    k3_add_fuzz(fuzz_service_call SOURCES service_call_fuzz.cpp LIBS service)
+endif()
+if(TARGET k3_platform_ini)
+    k3_add_fuzz(fuzz_ini_file SOURCES ini_file_fuzz.cpp LIBS k3_platform_ini)
+endif()
+if(TARGET k3_text_matrix)
+    k3_add_fuzz(fuzz_text_matrix SOURCES text_matrix_fuzz.cpp LIBS k3_text_matrix)
+endif()
+if(TARGET updater_core AND TARGET update)
+    k3_add_fuzz(fuzz_update_texts SOURCES update_texts_fuzz.cpp LIBS updater_core update)
+endif()

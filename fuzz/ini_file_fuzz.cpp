@@ -1,0 +1,49 @@
+// Fuzzes the settings-file reader on whatever a damaged or hand-edited 配置.ini may hold, and
+// checks that a value just written reads back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "platform/posix/ini_file.h"
+
+namespace {
+
+// One scratch file per fuzzing process, removed when it ends.
+struct 临时文件 {
+    临时文件() {
+        char 模板[] = "/tmp/k3-ini-fuzz-XXXXXX";
+        const int fd = mkstemp(模板);
+        if (fd < 0) {
+            std::abort();
+        }
+        close(fd);
+        路径 = 模板;
+    }
+    ~临时文件() {
+        std::remove(路径.c_str());
+        std::remove((路径 + ".tmp").c_str());
+    }
+    std::string 路径;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* 数据, std::size_t 长度) {
+    static const 临时文件 文件;
+    if (std::FILE* f = std::fopen(文件.路径.c_str(), "wb")) {
+        std::fwrite(数据, 1, 长度, f);
+        std::fclose(f);
+    }
+    k3::类_INI文件 ini;
+    (void)ini.读文本(文件.路径, "宸衡", "公式期数", "5");
+    (void)ini.读文本(文件.路径, "A", "b", "");
+    (void)ini.读文本(文件.路径, "", "", "默认");
+    if (ini.写文本(文件.路径, "宸衡", "公式期数", "12") &&
+        ini.读文本(文件.路径, "宸衡", "公式期数", "x") != "12") {
+        std::abort(); // a written value must read back whatever else the file held
+    }
+    return 0;
+}
