@@ -120,6 +120,8 @@ bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& �
         开关 = &设置.参差行;
     } else if (名 == "no-marker") {
         开关 = &设置.无标记;
+    } else if (名 == "wrong-digest") {
+        开关 = &设置.错摘要;
     }
     if (开关 == nullptr) {
         错误 = "unknown fault '" + std::string(名) + "'";
@@ -146,6 +148,7 @@ const char* 故障说明() {
            "  ragged-row               one select_draw row has a sixth field\n"
            "  bad-hex[:T]              `data` is not hex (T: key, init, newestdraw)\n"
            "  no-marker                select_draw sends its table without the nested object\n"
+           "  wrong-digest             the update's .sha256 holds the digest of other bytes\n"
            "  T is key, init, newestdraw, select_draw or any (the default).\n";
 }
 

@@ -23,6 +23,7 @@ struct 故障设置 {
     bool 参差行 = false;       // ragged-row: one select_draw row has a field more
     std::string 坏十六进制;    // bad-hex[:TARGET]: `data` is not hex
     bool 无标记 = false;       // no-marker: select_draw sends its table without nesting it
+    bool 错摘要 = false;       // wrong-digest: the update's ".sha256" names other bytes
 };
 
 // Switches one fault on ("NAME", "NAME:TARGET", "NAME=VALUE", "NAME:TARGET=VALUE"); false with a

@@ -1,6 +1,7 @@
 // k3-draw-service: a local draw-data service that speaks the client's protocol, for the program,
 // its tests and demos.
 #include "server.h"
+#include "update_release.h"
 
 #include "records/records.h"
 #include "service/settings.h"
@@ -31,12 +32,15 @@ const char* 用法 =
     "  --draws-per-day N     issues per day, 1 to 999 (default 80)\n"
     "  --now EPOCH           stop the clock at this time (seconds since 1970)\n"
     "  --version TEXT        version announced to clients (default 1.41)\n"
+    "  --update-file FILE    the update served at the announced update address, with its\n"
+    "                        SHA-256 at that address + \".sha256\" (default: none, both 404)\n"
     "  --appid N             application number clients must send (default the edition's)\n"
     "  --fault SPEC          switch a fault on at start; repeatable; see below\n"
     "  --settings FILE       settings file with the shared keys (default: k3-service.conf\n"
     "                        beside this program; K3_TRANSPORT_KEY and K3_REPLY_FACTOR win)\n"
     "Interface: POST /appinit.php (primary) or / (fallback) for \"init\", POST /draw.php for\n"
-    "\"newestdraw\" and \"select_draw\", GET /newphase.php, GET /advert1.html.\n"
+    "\"newestdraw\" and \"select_draw\", GET /newphase.php, GET /advert1.html, and the update at\n"
+    "GET /update/k3-new and /update/k3-new.sha256.\n"
     "Control (127.0.0.1 only): POST /fault with SPEC as body, POST /reset, GET /stats,\n"
     "GET /health. When ready it prints one line: ready primary=P fallback=F control=C\n"
     "Faults (SPEC is NAME, NAME:T, NAME=V or NAME:T=V):\n";
@@ -106,6 +110,12 @@ int main(int argc, char** argv) {
             设置.版本 = 值;
         } else if (选项 == "--appid" && 数(0, 2147483647)) {
             设置.应用编号 = 值;
+        } else if (选项 == "--update-file") {
+            std::string 错误;
+            设置.更新文件 = k3::读更新文件(std::string(值), 错误);
+            if (!设置.更新文件) {
+                return 用法错误(错误);
+            }
         } else if (选项 == "--fault") {
             std::string 错误;
             if (!k3::设置故障(设置.故障, 值, 错误)) {

@@ -1,6 +1,8 @@
 // Routes of the bundled service: both interface ports, the plain pages, and the control port.
 #include "server.h"
 
+#include "update_release.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -160,7 +162,7 @@ std::string 类_开奖服务端::开奖表文本(std::int64_t 最新, std::int64
         内容["advert1"] = 基址 + "/advert1.html";
         内容["advert2"] = 基址 + "/advert2.html";
         内容["version"] = 设置_.版本;
-        内容["proupurl"] = 基址 + "/update/";
+        内容["proupurl"] = 基址 + 更新文件路径;
         内容["seo"] = "安徽快3 开奖 计划";
         return 成品(函数, 应答("0", "", 封装(内容)));
     }
@@ -249,6 +251,26 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
         const 开奖记录 r = 赛程_.第(赛程_.最新序号(赛程_.现在()));
         回应.set_content(r.期号前缀 + r.期号, "text/plain; charset=utf-8");
     });
+    服务器.Get(更新文件路径, [this](const httplib::Request&, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        ++次数_["update"];
+        if (!设置_.更新文件) {
+            回应.status = 404;
+            return;
+        }
+        回应.set_content(*设置_.更新文件, "application/octet-stream");
+    });
+    服务器.Get(std::string(更新文件路径) + ".sha256",
+               [this](const httplib::Request&, httplib::Response& 回应) {
+                   std::lock_guard 守(锁_);
+                   ++次数_["update-digest"];
+                   if (!设置_.更新文件) {
+                       回应.status = 404;
+                       return;
+                   }
+                   const auto 摘要 = 设置_.故障.错摘要 ? 错误摘要行 : 摘要行;
+                   回应.set_content(摘要(*设置_.更新文件, "k3-new"), "text/plain");
+               });
     服务器.Get("/advert1.html", [](const httplib::Request&, httplib::Response& 回应) {
         回应.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>安徽快3</title>"
                          "</head><body><h3>安徽快3 开奖计划</h3><p>本地开奖服务：每期开奖后"

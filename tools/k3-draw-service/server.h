@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,9 @@ struct 服务端设置 {
     int 控制端口 = 18643; // fault switches, always on loopback
     std::string 版本 = "1.41";
     std::string 应用编号 = "2001";
+    // The update served at the address announced as "proupurl"; without one that address and
+    // its digest answer 404, so that an update offered by mistake replaces nothing.
+    std::optional<std::string> 更新文件;
     std::string 传输密钥;
     std::int64_t 应答因子 = 0;
     赛程设置 赛程;

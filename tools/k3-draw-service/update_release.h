@@ -1,0 +1,23 @@
+// The update the service publishes for tests and demos: a file's bytes and their SHA-256 line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace k3 {
+
+// Where the update is served; its digest is at the same path followed by ".sha256".
+inline constexpr const char* 更新文件路径 = "/update/k3-new";
+
+// The whole file, or nothing with a message when it cannot be read.
+std::optional<std::string> 读更新文件(const std::string& 路径, std::string& 错误);
+
+// The line sha256sum writes for these bytes under the given file name: 64 lower-case hex digits,
+// two spaces, the name, a line feed.
+std::string 摘要行(std::string_view 字节, std::string_view 文件名);
+
+// A line of the same form whose digest belongs to other bytes, for the wrong-digest fault.
+std::string 错误摘要行(std::string_view 字节, std::string_view 文件名);
+
+} // namespace k3
