@@ -1,4 +1,6 @@
 // The updater against a real HTTP server on loopback: download, verify, replace, start, or refuse.
+#include "tests/fakes/recording_message_box.h"
+#include "tools/updater/updater_run.h"
 #include "tools/updater/updater_steps.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,11 @@ TEST_F(更新服务, RefusesAndLeavesTheOldProgramUntouched) {
     坏地址.更新地址 = "file:///etc/passwd";
     auto 关闭的端口 = 参数();
     关闭的端口.更新地址 = "http://127.0.0.1:1/new";
+    auto 空地址 = 参数();
+    空地址.更新地址 = "";
+    // Blanks and shell characters are part of the address, never a command.
+    auto 怪地址 = 参数();
+    怪地址.更新地址 += " $(touch " + (目录 / "pwned").string() + ");`touch x`";
     const 例 例表[] = {
         {错摘要, 参数(), "校验不符"},
         {"", 参数(), "校验文件"},
@@ -117,6 +124,8 @@ TEST_F(更新服务, RefusesAndLeavesTheOldProgramUntouched) {
         {摘要, 关闭的端口, "无法下载"},
         {摘要, 坏文件名, "文件名"},
         {摘要, 坏地址, "http"},
+        {摘要, 空地址, "http"},
+        {摘要, 怪地址, "无法下载"},
     };
     for (const auto& e : 例表) {
         this->摘要 = e.摘要;
@@ -126,6 +135,37 @@ TEST_F(更新服务, RefusesAndLeavesTheOldProgramUntouched) {
         EXPECT_EQ(读(程序), "OLD PROGRAM") << e.消息片段;
         EXPECT_FALSE(fs::exists(目录 / "started"));
     }
+    EXPECT_FALSE(fs::exists(目录 / "pwned"));
+}
+
+TEST_F(更新服务, TheRunTellsTheUserWhyItDidNothingAndEndsWithACode) {
+    const auto 运行全程 = [this](const std::vector<std::string>& 实参, fakes::类_记录消息框& 框) {
+        auto 网络 = 新建系统HTTP平台();
+        auto 系统 = 新建系统文件与进程();
+        return 运行更新器(实参, 目录.string(), *网络, *系统, 框);
+    };
+    const auto p = 参数();
+    const std::vector<std::string> 五个 = {p.软件名称, p.当前版本, p.新版本, p.更新地址,
+                                           p.程序文件名};
+
+    fakes::类_记录消息框 少了一个;
+    EXPECT_EQ(运行全程({五个.begin(), 五个.end() - 1}, 少了一个), 2);
+    ASSERT_EQ(少了一个.记录.size(), 1u);
+    EXPECT_NE(少了一个.记录[0].文本.find("五个参数"), std::string::npos);
+
+    摘要 = std::string(64, 'f') + "\n";
+    fakes::类_记录消息框 错摘要;
+    EXPECT_EQ(运行全程(五个, 错摘要), 1);
+    EXPECT_EQ(错摘要.记录,
+              (std::vector<fakes::类_记录消息框::消息>{
+                  {"更新失败：下载的新版本校验不符，原程序未改动。", 消息图标::错误}}));
+    EXPECT_EQ(读(程序), "OLD PROGRAM");
+
+    摘要 = 取SHA256(新程序);
+    fakes::类_记录消息框 成功;
+    EXPECT_EQ(运行全程(五个, 成功), 0);
+    EXPECT_TRUE(成功.记录.empty());
+    EXPECT_TRUE(等到启动());
 }
 
 TEST_F(更新服务, TheUpdaterProgramDoesTheWholeJobFromItsOwnDirectory) {
