@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -227,9 +228,13 @@ TEST_F(更新全程, CancelEndsTheProgramAndWritesNothing) {
     启动服务("1.5");
     启动程序();
     EXPECT_EQ(回答询问(测试::答键::取消), 0);
-    EXPECT_FALSE(fs::exists(目录 / "更新器"));
+    std::set<std::string> 文件;
+    for (const auto& 项 : fs::directory_iterator(目录)) {
+        文件.insert(项.path().filename().string());
+    }
+    EXPECT_EQ(文件, (std::set<std::string>{程序名, "k3-service.conf"}));
     EXPECT_EQ(读(程序), 原程序);
-    EXPECT_TRUE(子进程表().size() == 1u) << "only the service runs"; // nothing was started
+    EXPECT_EQ(子进程表().size(), 1u) << "nothing but the service was started";
     EXPECT_EQ(服务.次数("update"), 0);
 }
 
@@ -274,6 +279,7 @@ TEST_F(更新全程, AWrongDigestIsRefusedWithAMessageAndTheOldProgramStays) {
     ASSERT_TRUE(窗口.按键(框标题, 更新器, 测试::答键::确定));
     EXPECT_EQ(等结束(更新器, 10s), 1);
     EXPECT_EQ(读(程序), 原程序);
+    EXPECT_NE(fs::status(程序).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_FALSE(有临时文件());
     EXPECT_FALSE(fs::exists(根 / "started"));
     EXPECT_FALSE(fs::exists(根 / "pwned"));
