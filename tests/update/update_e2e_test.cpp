@@ -135,6 +135,11 @@ protected:
         std::vector<std::string> 环境 = {"K3_INIT_URL=" + 服务.主地址(),
                                          "K3_INIT_FALLBACK_URL=" + 服务.备用地址(),
                                          "QT_QPA_PLATFORM=xcb"};
+        // Under LeakSanitizer the program and the updater end with a report of the caches that
+        // system libraries keep, unless they are told about them as ./test tells every test.
+        if (std::getenv("LSAN_OPTIONS") == nullptr) {
+            环境.push_back("LSAN_OPTIONS=suppressions=" K3_LSAN_SUPPRESSIONS);
+        }
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string_view v(*e);
             if (!v.starts_with("K3_INIT_") && !v.starts_with("QT_QPA_PLATFORM=")) {
