@@ -118,7 +118,9 @@ protected:
                 ::waitpid(进程, nullptr, 0);
             }
         }
-        fs::remove_all(根);
+        if (!根.empty()) {
+            fs::remove_all(根);
+        }
     }
 
     void 启动服务(const std::string& 版本, const std::vector<std::string>& 另外 = {}) {
@@ -230,7 +232,7 @@ protected:
 } // namespace
 
 TEST_F(更新全程, CancelEndsTheProgramAndWritesNothing) {
-    启动服务("1.5");
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5"));
     启动程序();
     EXPECT_EQ(回答询问(测试::答键::取消), 0);
     std::set<std::string> 文件;
@@ -244,7 +246,7 @@ TEST_F(更新全程, CancelEndsTheProgramAndWritesNothing) {
 }
 
 TEST_F(更新全程, OkHandsOverToTheUpdaterWhichInstallsTheVerifiedBuildAndStartsIt) {
-    启动服务("1.5");
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5"));
     启动程序();
     EXPECT_EQ(回答询问(测试::答键::确定), 0);
     // The updater written beside the program is the one this build made.
@@ -264,7 +266,7 @@ TEST_F(更新全程, OkHandsOverToTheUpdaterWhichInstallsTheVerifiedBuildAndStar
 // nothing; a digest that does not match leaves the old program as it was.
 TEST_F(更新全程, AWrongDigestIsRefusedWithAMessageAndTheOldProgramStays) {
     const std::string 版本 = "1.5 $(touch " + (根 / "pwned").string() + ");`touch x`";
-    启动服务(版本, {"--fault", "wrong-digest"});
+    ASSERT_NO_FATAL_FAILURE(启动服务(版本, {"--fault", "wrong-digest"}));
     启动程序();
     EXPECT_EQ(回答询问(测试::答键::确定), 0);
     const pid_t 更新器 = 更新器进程();
