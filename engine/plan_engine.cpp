@@ -83,10 +83,29 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
     return x < 10 ? "00" + 十进制 : 十进制;
 }
 
+类_计划引擎::期号跨度::期号跨度(const 类_计划引擎& 引擎, std::string_view 期号)
+    : 起始期(引擎.日内序号(期号, 1)), 引擎_(引擎), 期号_(期号) {}
+
+const std::string& 类_计划引擎::期号跨度::结束期(int 期数) {
+    if (期数 != 期数_ || !已算_) {
+        结束期_ = 引擎_.日内序号(期号_, 期数);
+        期数_ = 期数;
+        已算_ = true;
+    }
+    return 结束期_;
+}
+
 void 类_计划引擎::开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const {
     周期记录& 周期 = 计划.周期表.emplace_back();
     周期.起始期 = 日内序号(前一期号, 1);
     周期.结束期 = 日内序号(前一期号, 计划.期数);
+    周期.预测 = 计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子));
+}
+
+void 类_计划引擎::开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const {
+    周期记录& 周期 = 计划.周期表.emplace_back();
+    周期.起始期 = 跨度.起始期;
+    周期.结束期 = 跨度.结束期(计划.期数);
     周期.预测 = 计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子));
 }
 
@@ -99,6 +118,9 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
     const int d = 到整数(日号);
     const std::uint32_t 基数 = static_cast<std::uint32_t>(计划员种子_) +
                                static_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(序号);
+    // Every cycle this draw opens starts at the same day number, and plans share their period
+    // count, so the day numbers are worked out once per draw rather than once per plan.
+    期号跨度 跨度{*this, 期号};
     for (auto& 计划 : 计划表_) {
         if (计划.周期表.empty()) {
             开启周期(计划, 整数到文本(到长整数(期号) - 1), 基数);
@@ -108,7 +130,7 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
         c.核对号.assign(开奖号);
         c.状态 = 计划.预测器->验证预测(号码, c.预测) ? 2 : 1;
         if (c.状态 == 2) {
-            开启周期(计划, 期号, 基数);
+            开启周期(计划, 跨度, 基数);
             continue;
         }
         if (d == 到整数(c.结束期)) {
@@ -122,7 +144,7 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
                     计划.周期表.clear();
                 }
             }
-            开启周期(计划, 期号, 基数);
+            开启周期(计划, 跨度, 基数);
             continue;
         }
         c.状态 = 0;

@@ -59,7 +59,23 @@ public:
     std::string 日内序号(std::string_view 期号, int 偏移) const;
 
 private:
+    // The day numbers of the cycles one draw opens, remembered for the last period count asked.
+    class 期号跨度 {
+    public:
+        期号跨度(const 类_计划引擎& 引擎, std::string_view 期号);
+        const std::string& 结束期(int 期数);
+        const std::string 起始期;
+
+    private:
+        const 类_计划引擎& 引擎_;
+        std::string_view 期号_;
+        std::string 结束期_;
+        int 期数_ = 0;
+        bool 已算_ = false;
+    };
+
     void 开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const;
+    void 开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const;
 
     const 类_玩法模式表& 模式表_;
     std::string 计划员_;
