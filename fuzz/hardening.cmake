@@ -1,4 +1,4 @@
-# Whole service calls, the settings file, the text matrix and the update texts.
+# Whole service calls, the settings file, the text matrix, the update texts and window titles.
 if(TARGET service)
     k3_add_fuzz(fuzz_service_call SOURCES service_call_fuzz.cpp LIBS service)
 endif()
@@ -10,4 +10,7 @@ if(TARGET k3_text_matrix)
 endif()
 if(TARGET updater_core AND TARGET update)
     k3_add_fuzz(fuzz_update_texts SOURCES update_texts_fuzz.cpp LIBS updater_core update)
+endif()
+if(TARGET platform_desktop)
+    k3_add_fuzz(fuzz_window_title SOURCES window_title_fuzz.cpp LIBS platform_desktop)
 endif()
