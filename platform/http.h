@@ -49,7 +49,7 @@ public:
     virtual std::unique_ptr<HTTP连接> 新建连接(const HTTP设置& 设置) = 0;
 };
 
-// The system's implementation (libcurl).
+// The system's implementation (libcurl; WinHTTP on Windows).
 std::unique_ptr<HTTP平台> 新建系统HTTP平台();
 
 } // namespace k3

@@ -10,9 +10,14 @@ K3_PACKAGES=(
     xvfb xauth x11-utils xdotool openbox fonts-wqy-microhei imagemagick
 )
 
+# The Windows cross-build and Wine: optional, their tests are skipped where these cannot be had.
+K3_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 locales)
+
+# k3_install_deps [package...]: the given packages, by default K3_PACKAGES.
 k3_install_deps() {
-    local missing=()
-    for p in "${K3_PACKAGES[@]}"; do
+    local wanted=("$@") missing=()
+    ((${#wanted[@]} > 0)) || wanted=("${K3_PACKAGES[@]}")
+    for p in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi

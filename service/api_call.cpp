@@ -191,10 +191,19 @@ std::string 类_接口调用::取应答密钥(int 随机数) const {
 std::string 类_接口调用::取时间戳(std::chrono::system_clock::time_point 时刻) {
     const std::time_t 秒 = std::chrono::system_clock::to_time_t(时刻);
     std::tm 本地{};
+#ifdef _WIN32
+    localtime_s(&本地, &秒);
+#else
     localtime_r(&秒, &本地);
+#endif
     // The local date and time read as if it were UTC, then counted from 08:00 of 1970-01-01.
+    using namespace std::chrono;
+    const sys_days 日{year{本地.tm_year + 1900} / month{static_cast<unsigned>(本地.tm_mon + 1)} /
+                      day{static_cast<unsigned>(本地.tm_mday)}};
+    const std::int64_t 按UTC秒 = static_cast<std::int64_t>(日.time_since_epoch().count()) * 86400 +
+                                 本地.tm_hour * 3600 + 本地.tm_min * 60 + 本地.tm_sec;
     constexpr std::int64_t 八小时 = 8 * 3600;
-    return 整数到文本(static_cast<std::int64_t>(timegm(&本地)) - 八小时);
+    return 整数到文本(按UTC秒 - 八小时);
 }
 
 int 随机数自(std::int32_t 启动毫秒数, std::int64_t 时间戳) {

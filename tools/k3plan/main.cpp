@@ -6,6 +6,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include "platform/win32/command_line.h"
+#endif
 
 #include "records/records.h"
 #include "service/draw_history.h"
@@ -111,6 +117,21 @@ std::optional<k3::开奖历史> 取服务历史(const k3::版本信息& 版本) 
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The texts carry their own CR LF; the C runtime's text mode would add a CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+    // Options such as play names are read as UTF-8, as on every other system.
+    std::vector<std::string> 宽来参数 = k3::UTF8命令行();
+    std::vector<char*> 参数指针;
+    for (auto& 参数 : 宽来参数) {
+        参数指针.push_back(参数.data());
+    }
+    参数指针.push_back(nullptr);
+    if (!宽来参数.empty()) {
+        argc = static_cast<int>(宽来参数.size());
+        argv = 参数指针.data();
+    }
+#endif
     const k3::版本信息 版本 = k3::本版版本信息();
     std::optional<std::string> 历史文件;
     bool 用服务 = false;

@@ -1,0 +1,223 @@
+// HTTP through WinHTTP: one session per connection object, so that WinHTTP's pool keeps the
+// socket between requests. Behaves like the libcurl backend: no redirects followed, no cookies
+// kept, a connect timeout, a bound on the whole request and a cap on the body.
+#include "platform/http.h"
+
+#include <windows.h>
+
+#include <winhttp.h>
+
+#include <chrono>
+#include <string_view>
+
+namespace k3 {
+
+namespace {
+
+std::wstring 宽化(std::string_view 文本) {
+    if (文本.empty()) {
+        return {};
+    }
+    const int 长 =
+        MultiByteToWideChar(CP_UTF8, 0, 文本.data(), static_cast<int>(文本.size()), nullptr, 0);
+    std::wstring 出(static_cast<std::size_t>(长 > 0 ? 长 : 0), L'\0');
+    if (长 > 0) {
+        MultiByteToWideChar(CP_UTF8, 0, 文本.data(), static_cast<int>(文本.size()), 出.data(), 长);
+    }
+    return 出;
+}
+
+bool 是接受编码(std::string_view 名) {
+    constexpr std::string_view 目标 = "accept-encoding";
+    if (名.size() != 目标.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 名.size(); ++i) {
+        const char c = 名[i] >= 'A' && 名[i] <= 'Z' ? static_cast<char>(名[i] - 'A' + 'a') : 名[i];
+        if (c != 目标[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Closes a WinHTTP handle when it goes out of scope.
+class 句柄 {
+public:
+    explicit 句柄(HINTERNET h = nullptr) : h_(h) {}
+    ~句柄() { 重置(); }
+    句柄(const 句柄&) = delete;
+    句柄& operator=(const 句柄&) = delete;
+    void 重置(HINTERNET h = nullptr) {
+        if (h_ != nullptr) {
+            WinHttpCloseHandle(h_);
+        }
+        h_ = h;
+    }
+    HINTERNET 取() const { return h_; }
+
+private:
+    HINTERNET h_;
+};
+
+using 时钟 = std::chrono::steady_clock;
+
+class WinHTTP连接 final : public HTTP连接 {
+public:
+    explicit WinHTTP连接(const HTTP设置& 设置)
+        : 设置_(设置), 会话_(WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                                         WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0)) {}
+
+    HTTP应答 执行(const HTTP请求& 请求) override {
+        HTTP应答 应答;
+        if (会话_.取() == nullptr || (请求.方法 != "GET" && 请求.方法 != "POST")) {
+            return 应答;
+        }
+        const auto 截止 = 时钟::now() + std::chrono::milliseconds(设置_.总超时毫秒);
+
+        std::wstring 地址 = 宽化(请求.地址);
+        URL_COMPONENTS 部件{};
+        部件.dwStructSize = sizeof 部件;
+        部件.dwHostNameLength = static_cast<DWORD>(-1);
+        部件.dwUrlPathLength = static_cast<DWORD>(-1);
+        部件.dwExtraInfoLength = static_cast<DWORD>(-1);
+        if (地址.empty() || !WinHttpCrackUrl(地址.c_str(), 0, 0, &部件) ||
+            (部件.nScheme != INTERNET_SCHEME_HTTP && 部件.nScheme != INTERNET_SCHEME_HTTPS)) {
+            return 应答;
+        }
+        const std::wstring 主机(部件.lpszHostName, 部件.dwHostNameLength);
+        std::wstring 路径(部件.lpszUrlPath, 部件.dwUrlPathLength);
+        路径.append(部件.lpszExtraInfo, 部件.dwExtraInfoLength);
+        if (路径.empty()) {
+            路径 = L"/";
+        }
+        if (!连接到(主机, 部件.nPort)) {
+            return 应答;
+        }
+
+        const long 剩余 = 剩余毫秒(截止);
+        const int 连接限时 = static_cast<int>(std::min(设置_.连接超时毫秒, 剩余));
+        const int 总限时 = static_cast<int>(剩余);
+        句柄 请求句柄(
+            WinHttpOpenRequest(连接_.取(), 请求.方法 == "POST" ? L"POST" : L"GET", 路径.c_str(),
+                               nullptr, WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
+                               部件.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0));
+        HINTERNET r = 请求句柄.取();
+        if (r == nullptr || !WinHttpSetTimeouts(r, 连接限时, 连接限时, 总限时, 总限时)) {
+            return 应答;
+        }
+        DWORD 关闭 =
+            WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_REDIRECTS | WINHTTP_DISABLE_AUTHENTICATION;
+        WinHttpSetOption(r, WINHTTP_OPTION_DISABLE_FEATURE, &关闭, sizeof 关闭);
+
+        std::wstring 头文本;
+        for (const auto& 头 : 请求.头) {
+            // A body compressed as the request allows is handed on decoded, where WinHTTP can.
+            if (是接受编码(头.名)) {
+                DWORD 解压 = WINHTTP_DECOMPRESSION_FLAG_ALL;
+                WinHttpSetOption(r, WINHTTP_OPTION_DECOMPRESSION, &解压, sizeof 解压);
+            }
+            头文本 += 宽化(头.名) + L": " + 宽化(头.值) + L"\r\n";
+        }
+        if (!头文本.empty() &&
+            !WinHttpAddRequestHeaders(r, 头文本.c_str(), static_cast<DWORD>(头文本.size()),
+                                      WINHTTP_ADDREQ_FLAG_ADD | WINHTTP_ADDREQ_FLAG_REPLACE)) {
+            return 应答;
+        }
+
+        const bool 有正文 = 请求.方法 == "POST";
+        const DWORD 正文长 = 有正文 ? static_cast<DWORD>(请求.正文.size()) : 0;
+        if (!WinHttpSendRequest(r, WINHTTP_NO_ADDITIONAL_HEADERS, 0,
+                                有正文 && 正文长 > 0 ? const_cast<char*>(请求.正文.data())
+                                                     : nullptr,
+                                正文长, 正文长, 0) ||
+            !WinHttpReceiveResponse(r, nullptr)) {
+            return 应答;
+        }
+
+        DWORD 状态 = 0;
+        DWORD 大小 = sizeof 状态;
+        if (!WinHttpQueryHeaders(r, WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER,
+                                 WINHTTP_HEADER_NAME_BY_INDEX, &状态, &大小,
+                                 WINHTTP_NO_HEADER_INDEX)) {
+            return 应答;
+        }
+        std::string 正文;
+        if (!读正文(r, 截止, 正文)) {
+            return 应答;
+        }
+        应答.成功 = true;
+        应答.状态 = static_cast<long>(状态);
+        应答.正文 = std::move(正文);
+        return 应答;
+    }
+
+private:
+    static long 剩余毫秒(时钟::time_point 截止) {
+        const auto 余 =
+            std::chrono::duration_cast<std::chrono::milliseconds>(截止 - 时钟::now()).count();
+        return 余 > 0 ? static_cast<long>(余) : 0;
+    }
+
+    // Keeps one connect handle per host and port; WinHTTP reuses its sockets underneath.
+    bool 连接到(const std::wstring& 主机, INTERNET_PORT 端口) {
+        if (连接_.取() != nullptr && 主机 == 主机_ && 端口 == 端口_) {
+            return true;
+        }
+        连接_.重置(WinHttpConnect(会话_.取(), 主机.c_str(), 端口, 0));
+        主机_ = 主机;
+        端口_ = 端口;
+        return 连接_.取() != nullptr;
+    }
+
+    // Reads the body within the deadline and the size cap; each wait for data gets only the time
+    // that is left, so that a slow sender cannot stretch the request.
+    bool 读正文(HINTERNET r, 时钟::time_point 截止, std::string& 正文) const {
+        for (;;) {
+            const long 余 = 剩余毫秒(截止);
+            if (余 <= 0) {
+                return false;
+            }
+            DWORD 限时 = static_cast<DWORD>(余);
+            WinHttpSetOption(r, WINHTTP_OPTION_RECEIVE_TIMEOUT, &限时, sizeof 限时);
+            DWORD 可读 = 0;
+            if (!WinHttpQueryDataAvailable(r, &可读)) {
+                return false;
+            }
+            if (可读 == 0) {
+                return true;
+            }
+            if (正文.size() + 可读 > 设置_.应答上限) {
+                return false;
+            }
+            const std::size_t 旧长 = 正文.size();
+            正文.resize(旧长 + 可读);
+            DWORD 读得 = 0;
+            if (!WinHttpReadData(r, 正文.data() + 旧长, 可读, &读得)) {
+                return false;
+            }
+            正文.resize(旧长 + 读得);
+        }
+    }
+
+    HTTP设置 设置_;
+    句柄 会话_;
+    句柄 连接_;
+    std::wstring 主机_;
+    INTERNET_PORT 端口_ = 0;
+};
+
+class WinHTTP平台 final : public HTTP平台 {
+public:
+    std::unique_ptr<HTTP连接> 新建连接(const HTTP设置& 设置) override {
+        return std::make_unique<WinHTTP连接>(设置);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<HTTP平台> 新建系统HTTP平台() {
+    return std::make_unique<WinHTTP平台>();
+}
+
+} // namespace k3
