@@ -25,6 +25,14 @@ add_library(k3_platform_command_line STATIC platform/win32/command_line.cpp)
 target_include_directories(k3_platform_command_line PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(k3_platform_command_line PUBLIC shell32 PRIVATE k3_options)
 
+# The desktop backend of the broadcast.
+add_library(platform_desktop STATIC platform/window_title.cpp)
+target_include_directories(platform_desktop PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(platform_desktop PUBLIC text PRIVATE k3_options)
+add_library(platform_desktop_win32 STATIC
+    platform/win32/win32_desktop.cpp platform/win32/win32_desktop_parts.cpp)
+target_link_libraries(platform_desktop_win32 PUBLIC platform_desktop user32 PRIVATE k3_options)
+
 add_subdirectory(service)
 add_subdirectory(tools/k3plan)
 
