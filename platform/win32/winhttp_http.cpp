@@ -106,6 +106,10 @@ public:
         if (r == nullptr || !WinHttpSetTimeouts(r, 连接限时, 连接限时, 总限时, 总限时)) {
             return 应答;
         }
+        // The wait for the reply's head has a timeout of its own, which WinHttpSetTimeouts leaves
+        // at its default.
+        DWORD 应答限时 = static_cast<DWORD>(总限时);
+        WinHttpSetOption(r, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &应答限时, sizeof 应答限时);
         DWORD 关闭 =
             WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_REDIRECTS | WINHTTP_DISABLE_AUTHENTICATION;
         WinHttpSetOption(r, WINHTTP_OPTION_DISABLE_FEATURE, &关闭, sizeof 关闭);
