@@ -1,6 +1,6 @@
-# The Windows cross-build: the text rules, the records, the engine, the service client over
-# WinHTTP, k3plan and their unit tests, with GoogleTest built from its Debian source. Tests run
-# through CMAKE_CROSSCOMPILING_EMULATOR (Wine) when one is given.
+# The Windows cross-build: the text rules, the records, the engine, the broadcast logic and its
+# Win32 desktop backend, the service client over WinHTTP, k3plan and their unit tests, with
+# GoogleTest built from its Debian source. The tests run under Wine (tests/wine).
 add_subdirectory(text)
 add_subdirectory(records)
 add_subdirectory(engine)
@@ -33,6 +33,8 @@ add_library(platform_desktop_win32 STATIC
     platform/win32/win32_desktop.cpp platform/win32/win32_desktop_parts.cpp)
 target_link_libraries(platform_desktop_win32 PUBLIC platform_desktop user32 PRIVATE k3_options)
 
+set(K3_BUILD_GUI OFF)
+add_subdirectory(broadcast)
 add_subdirectory(service)
 add_subdirectory(tools/k3plan)
 
