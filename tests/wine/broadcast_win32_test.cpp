@@ -1,0 +1,202 @@
+// The broadcast over the Win32 desktop backend on Wine's desktop: stand-in chat windows with
+// Chinese titles in another process (chat_stub_win32) are listed, filtered and typed into, each
+// segment arriving as a message of its own, and the user's clipboard text is back afterwards.
+#include "broadcast/chat_window_list.h"
+#include "platform/win32/win32_desktop.h"
+#include "tests/fakes/fake_desktop.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace k3::测试 {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Asks until the answer is yes or the time is up; the windows of a process just started take
+// their time to appear under Wine.
+bool 直到(const std::function<bool()>& 条件, std::chrono::milliseconds 最长 = 10s) {
+    const auto 截止 = std::chrono::steady_clock::now() + 最长;
+    while (!条件()) {
+        if (std::chrono::steady_clock::now() >= 截止) {
+            return false;
+        }
+        Sleep(20);
+    }
+    return true;
+}
+
+std::string 读文件(const std::filesystem::path& 路径) {
+    std::ifstream 文件(路径, std::ios::binary);
+    return {std::istreambuf_iterator<char>(文件), {}};
+}
+
+std::size_t 数(const std::string& 文本, const std::string& 片段) {
+    std::size_t 次 = 0;
+    for (std::size_t 位 = 文本.find(片段); 位 != std::string::npos; 位 = 文本.find(片段, 位 + 1)) {
+        ++次;
+    }
+    return 次;
+}
+
+HWND 到HWND(窗口标识 句柄) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(句柄));
+}
+
+struct 窗口描述 {
+    std::wstring 名;
+    std::wstring 类名;
+    std::wstring 标题;
+    const wchar_t* 发送键;
+};
+
+class 桌面夹具 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GetACP(), 936u);
+        目录 = std::filesystem::temp_directory_path() /
+               ("k3_broadcast_" + std::to_string(GetCurrentProcessId()));
+        std::filesystem::remove_all(目录);
+        std::filesystem::create_directories(目录);
+    }
+
+    void TearDown() override {
+        // Ended, not closed: the windows the broadcast activated would each take Wine two
+        // seconds to close without a window manager.
+        if (进程.hProcess != nullptr) {
+            TerminateProcess(进程.hProcess, 0);
+            WaitForSingleObject(进程.hProcess, 5000);
+            CloseHandle(进程.hProcess);
+            CloseHandle(进程.hThread);
+        }
+        std::error_code 错误;
+        std::filesystem::remove_all(目录, 错误);
+    }
+
+    // Starts the stand-in with these windows, all in one process beside this program.
+    void 开窗口(const std::vector<窗口描述>& 窗口们) {
+        wchar_t 本程序[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, 本程序, MAX_PATH);
+        const auto 替身 = std::filesystem::path(本程序).parent_path() / "chat_stub_win32.exe";
+        std::wstring 命令行 = L"\"" + 替身.wstring() + L"\"";
+        for (const 窗口描述& 窗口 : 窗口们) {
+            for (const std::wstring& 参数 :
+                 {(目录 / 窗口.名).wstring(), 窗口.类名, 窗口.标题, std::wstring(窗口.发送键)}) {
+                命令行 += L" \"" + 参数 + L"\"";
+            }
+        }
+        STARTUPINFOW 启动{};
+        启动.cb = sizeof 启动;
+        ASSERT_TRUE(CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &启动, &进程));
+    }
+
+    // The handle of the visible top-level window of that class and title, once it is there.
+    窗口标识 等窗口(const std::string& 类名, const std::string& 标题) {
+        窗口标识 找到 = 0;
+        直到([&] {
+            for (const 顶层窗口& 窗口 : 桌面窗口.枚举顶层窗口()) {
+                if (窗口.类名 == 类名 && 窗口.标题 == 标题 && IsWindowVisible(到HWND(窗口.句柄))) {
+                    找到 = 窗口.句柄;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return 找到;
+    }
+
+    std::vector<std::string> 消息(const std::string& 名) {
+        std::vector<std::string> 结果;
+        std::string 一条;
+        for (char 字符 : 读文件(目录 / 名)) {
+            if (字符 == '\x1e') {
+                结果.push_back(一条);
+                一条.clear();
+            } else {
+                一条 += 字符;
+            }
+        }
+        return 结果;
+    }
+
+    std::string 按键记录(const std::string& 名) { return 读文件(目录 / (名 + ".keys")); }
+
+    bool 有项(const std::string& 文本, 窗口标识 句柄) const {
+        for (const auto& 项 : 列表框.项) {
+            if (项.文本 == 文本 && 项.值 == 句柄) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::filesystem::path 目录;
+    PROCESS_INFORMATION 进程{};
+    类_Win32桌面窗口 桌面窗口;
+    类_Win32键盘 键盘;
+    类_Win32剪贴板 剪贴板;
+    类_Win32等待 等待器;
+    类_聊天窗口列表 列表{{桌面窗口, 键盘, 剪贴板, 等待器}};
+    类_假列表框 列表框;
+};
+
+TEST_F(桌面夹具, TypesEachSegmentIntoTheCheckedChatWindowsOnlyAndGivesTheClipboardBack) {
+    剪贴板.置文本("用户原来的剪贴板");
+    开窗口({{L"qq", L"TXGuiFoundation", L"彩票交流群①", L"ctrl-enter"},
+            {L"wechat", L"ChatWnd", L"微信好友张三", L"enter"},
+            {L"excluded", L"TXGuiFoundation", L"验证消息", L"ctrl-enter"},
+            {L"other", L"K3OtherWnd", L"彩票交流群②", L"ctrl-enter"},
+            {L"closing", L"ChatWnd", L"马上关闭的群", L"enter"}});
+    const 窗口标识 群 = 等窗口("TXGuiFoundation", "彩票交流群①");
+    const 窗口标识 好友 = 等窗口("ChatWnd", "微信好友张三");
+    const 窗口标识 验证 = 等窗口("TXGuiFoundation", "验证消息");
+    const 窗口标识 别类 = 等窗口("K3OtherWnd", "彩票交流群②");
+    const 窗口标识 将关 = 等窗口("ChatWnd", "马上关闭的群");
+    ASSERT_TRUE(群 && 好友 && 验证 && 别类 && 将关);
+
+    // The list takes the two messengers' classes only, minus the excluded titles.
+    列表.绑定列表框(&列表框);
+    EXPECT_TRUE(有项("彩票交流群①", 群));
+    EXPECT_TRUE(有项("微信好友张三", 好友));
+    EXPECT_TRUE(有项("马上关闭的群", 将关));
+    EXPECT_EQ(列表框.项.size(), 3u);
+    EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 验证));
+    EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 别类));
+
+    列表框.勾选(群);
+    列表框.勾选(好友);
+    列表框.勾选(将关);
+    PostMessageW(到HWND(将关), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(直到([&] { return !桌面窗口.是窗口(将关); }));
+
+    列表.发送到选中窗口("计划一\r\n第二行|*|计划二");
+
+    const std::vector<std::string> 期望 = {"计划一\r\n第二行", "计划二"};
+    EXPECT_TRUE(直到([&] { return 消息("qq").size() >= 2 && 消息("wechat").size() >= 2; }, 5s));
+    EXPECT_EQ(消息("qq"), 期望);
+    EXPECT_EQ(消息("wechat"), 期望);
+    // Two send keys per segment reached each target, and not a key anywhere else.
+    EXPECT_EQ(数(按键记录("qq"), "Return"), 4u);
+    EXPECT_EQ(数(按键记录("wechat"), "Return"), 4u);
+    EXPECT_EQ(按键记录("excluded"), "");
+    EXPECT_EQ(按键记录("other"), "");
+    EXPECT_EQ(按键记录("closing"), "");
+    EXPECT_EQ(剪贴板.取文本(), "用户原来的剪贴板");
+
+    列表.刷新窗口列表();
+    EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 将关));
+    EXPECT_EQ(列表框.项.size(), 2u);
+}
+
+} // namespace
+} // namespace k3::测试
