@@ -3,6 +3,7 @@ if(TARGET service AND TARGET k3-draw-service)
     find_package(nlohmann_json REQUIRED)
     k3_add_bench(service_bench
         SOURCES service_bench.cpp ${PROJECT_SOURCE_DIR}/tests/service/service_process.cpp
+        ${PROJECT_SOURCE_DIR}/tests/service/service_control.cpp
         LIBS service k3_platform_http nlohmann_json::nlohmann_json)
     target_include_directories(service_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/service)
     target_compile_definitions(service_bench PRIVATE

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace k3 {
@@ -20,6 +21,22 @@ struct HTTP头 {
     std::string 名;
     std::string 值;
 };
+
+// True for the Accept-Encoding header, whatever the letter case: both clients decode the reply
+// as such a request allows.
+inline bool 是接受编码(std::string_view 名) {
+    constexpr std::string_view 目标 = "accept-encoding";
+    if (名.size() != 目标.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 名.size(); ++i) {
+        const char c = 名[i] >= 'A' && 名[i] <= 'Z' ? static_cast<char>(名[i] - 'A' + 'a') : 名[i];
+        if (c != 目标[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 struct HTTP请求 {
     std::string 方法 = "GET"; // "GET" or "POST"

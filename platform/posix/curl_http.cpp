@@ -27,20 +27,6 @@ std::size_t 接收(char* 数据, std::size_t 大小, std::size_t 个数, void* �
     return 字节;
 }
 
-bool 是接受编码(std::string_view 名) {
-    constexpr std::string_view 目标 = "accept-encoding";
-    if (名.size() != 目标.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < 名.size(); ++i) {
-        const char c = 名[i] >= 'A' && 名[i] <= 'Z' ? static_cast<char>(名[i] - 'A' + 'a') : 名[i];
-        if (c != 目标[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 class CURL连接 final : public HTTP连接 {
 public:
     explicit CURL连接(const HTTP设置& 设置) : 设置_(设置), 句柄_(curl_easy_init()) {}

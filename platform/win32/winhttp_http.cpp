@@ -27,20 +27,6 @@ std::wstring 宽化(std::string_view 文本) {
     return 出;
 }
 
-bool 是接受编码(std::string_view 名) {
-    constexpr std::string_view 目标 = "accept-encoding";
-    if (名.size() != 目标.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < 名.size(); ++i) {
-        const char c = 名[i] >= 'A' && 名[i] <= 'Z' ? static_cast<char>(名[i] - 'A' + 'a') : 名[i];
-        if (c != 目标[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Closes a WinHTTP handle when it goes out of scope.
 class 句柄 {
 public:
