@@ -113,7 +113,9 @@ TEST_F(脚本服务, 应答的errcode与数据模式) {
         {R"({"errcode":"0","msg":"外层","data":""})", 1, true, "外层"},
         {R"({"errcode":"0","msg":"外层","data":"{\"msg\":\"内层\"}"})", 1, true, "内层"},
         {R"({"errcode":"0","msg":"外层","data":"not json"})", 1, false, "服务器访问错误!2"},
-        {R"({"errcode":"0","msg":"外层","data":"ABCD"})", 0, false, "服务器访问错误!2"},
+        // Long enough that the bytes it deciphers to, under whatever key, are never valid JSON.
+        {R"({"errcode":"0","msg":"外层","data":"ABCDABCDABCDABCDABCDABCDABCDABCD"})", 0, false,
+         "服务器访问错误!2"},
         {"<html></html>", 0, false, "服务器访问错误!"},
         {"", 0, false, "服务器访问失败!"},
     };
