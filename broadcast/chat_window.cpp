@@ -58,7 +58,7 @@ bool 类_聊天窗口::发送文本(const std::string& 文本) {
     using namespace 虚拟键;
     for (const std::string& 段 : 分割文本(文本, 消息分隔标记)) {
         const std::optional<std::string> 原文本 = 桌面_.剪贴板.取文本();
-        桌面_.剪贴板.置文本(段);
+        桌面_.剪贴板.置待取文本(段);
         桌面_.等待器.等待(10);
         // The user's text goes back only once the segment was fetched, or the paste would
         // read the user's text instead. A segment nobody fetched gets no send key: the window

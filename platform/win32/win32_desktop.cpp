@@ -1,4 +1,5 @@
-// Win32 desktop backend: EnumWindows, the "A" text functions, keybd_event and CF_TEXT.
+// Win32 desktop backend: EnumWindows, the "A" text functions, keybd_event and CF_TEXT, put at
+// once or rendered on request.
 #include "platform/win32/win32_desktop.h"
 
 #include "platform/window_title.h"
@@ -55,16 +56,33 @@ BOOL CALLBACK 枚举窗口回调(HWND 窗口, LPARAM 参数) {
     return TRUE;
 }
 
-bool 打开剪贴板() {
+// Opened for a window of ours: Wine hands a clipboard opened without a window to the next opener
+// without one, even in the middle of a paste that is reading it.
+bool 打开剪贴板(HWND 所有者) {
     // Another program may hold the clipboard for a moment.
     for (int 次 = 0; 次 < 10; ++次) {
-        if (OpenClipboard(nullptr)) {
+        if (OpenClipboard(所有者)) {
             return true;
         }
         Sleep(5);
     }
     return false;
 }
+
+// Hands a text in the ANSI code page to the clipboard, which the caller has open or is rendering
+// into; the clipboard owns the memory from then on.
+void 交出文本(const std::string& 本地) {
+    if (HGLOBAL 内存 = GlobalAlloc(GMEM_MOVEABLE, 本地.size() + 1)) {
+        auto* 目标 = static_cast<char*>(GlobalLock(内存));
+        std::memcpy(目标, 本地.c_str(), 本地.size() + 1);
+        GlobalUnlock(内存);
+        if (SetClipboardData(CF_TEXT, 内存) == nullptr) {
+            GlobalFree(内存);
+        }
+    }
+}
+
+constexpr wchar_t 所有者类名[] = L"K3剪贴板所有者";
 
 } // namespace
 
@@ -107,12 +125,72 @@ void 类_Win32键盘::按键组合(std::span<const std::uint8_t> 键) {
     }
 }
 
+struct 类_Win32剪贴板::窗口过程 {
+    static LRESULT CALLBACK 处理(HWND 窗口, UINT 消息, WPARAM 参数1, LPARAM 参数2) {
+        auto* 剪贴板 = reinterpret_cast<类_Win32剪贴板*>(GetWindowLongPtrW(窗口, GWLP_USERDATA));
+        if (剪贴板 == nullptr) {
+            return DefWindowProcW(窗口, 消息, 参数1, 参数2);
+        }
+        switch (消息) {
+        case WM_RENDERFORMAT:
+            // The asking program has the clipboard open; the owner only hands the data over.
+            if (参数1 == CF_TEXT && 剪贴板->状态_ == 待取状态::待取) {
+                交出文本(剪贴板->待取文本_);
+                剪贴板->状态_ = 待取状态::已取;
+            }
+            return 0;
+        case WM_RENDERALLFORMATS:
+            // The window is going: what is still pending stays on the clipboard as data.
+            if (OpenClipboard(窗口)) {
+                if (GetClipboardOwner() == 窗口 && 剪贴板->状态_ == 待取状态::待取) {
+                    交出文本(剪贴板->待取文本_);
+                }
+                CloseClipboard();
+            }
+            return 0;
+        case WM_DESTROYCLIPBOARD:
+            // Replaced before anyone asked: a paste now reads whatever replaced it.
+            if (剪贴板->状态_ == 待取状态::待取) {
+                剪贴板->状态_ = 待取状态::未取;
+            }
+            return 0;
+        default:
+            return DefWindowProcW(窗口, 消息, 参数1, 参数2);
+        }
+    }
+};
+
+类_Win32剪贴板::类_Win32剪贴板() {
+    WNDCLASSW 类{};
+    类.lpfnWndProc = 窗口过程::处理;
+    类.hInstance = GetModuleHandleW(nullptr);
+    类.lpszClassName = 所有者类名;
+    RegisterClassW(&类); // the second object's registration fails harmlessly
+    所有者_ = CreateWindowExW(0, 所有者类名, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              类.hInstance, nullptr);
+    if (所有者_ != nullptr) {
+        SetWindowLongPtrW(所有者_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+}
+
+// Destroying the owner renders what is still pending (WM_RENDERALLFORMATS), so no text put here
+// goes missing with this object.
+类_Win32剪贴板::~类_Win32剪贴板() {
+    if (所有者_ != nullptr) {
+        DestroyWindow(所有者_);
+    }
+}
+
 std::optional<std::string> 类_Win32剪贴板::取文本() {
-    if (!打开剪贴板()) {
+    if (!打开剪贴板(所有者_)) {
         return std::nullopt;
     }
     std::optional<std::string> 结果;
-    if (HANDLE 数据 = GetClipboardData(CF_TEXT)) {
+    if (所有者_ != nullptr && GetClipboardOwner() == 所有者_ && 状态_ == 待取状态::待取) {
+        // Our own pending text, read without rendering it: a render here would look like the
+        // paste 等待取走 waits for.
+        结果 = 转换(待取文本_, CP_ACP, CP_UTF8);
+    } else if (HANDLE 数据 = GetClipboardData(CF_TEXT)) {
         if (const auto* 文本 = static_cast<const char*>(GlobalLock(数据))) {
             结果 = 转换(文本, CP_ACP, CP_UTF8);
             GlobalUnlock(数据);
@@ -124,19 +202,51 @@ std::optional<std::string> 类_Win32剪贴板::取文本() {
 
 void 类_Win32剪贴板::置文本(const std::string& 文本) {
     const std::string 本地 = 转换(文本, CP_UTF8, CP_ACP);
-    if (!打开剪贴板()) {
+    if (!打开剪贴板(所有者_)) {
         return;
     }
     EmptyClipboard();
-    if (HGLOBAL 内存 = GlobalAlloc(GMEM_MOVEABLE, 本地.size() + 1)) {
-        auto* 目标 = static_cast<char*>(GlobalLock(内存));
-        std::memcpy(目标, 本地.c_str(), 本地.size() + 1);
-        GlobalUnlock(内存);
-        if (SetClipboardData(CF_TEXT, 内存) == nullptr) {
-            GlobalFree(内存);
-        }
+    状态_ = 待取状态::无;
+    交出文本(本地);
+    CloseClipboard();
+}
+
+void 类_Win32剪贴板::置待取文本(const std::string& 文本) {
+    // Without a window to offer it from, the text goes on at once and no fetch can be seen.
+    if (所有者_ == nullptr) {
+        置文本(文本);
+        状态_ = 待取状态::未取;
+        return;
+    }
+    // A text that never reached the clipboard was not fetched either: a paste would read what
+    // was there before.
+    状态_ = 待取状态::未取;
+    if (!打开剪贴板(所有者_)) {
+        return;
+    }
+    if (EmptyClipboard()) {
+        待取文本_ = 转换(文本, CP_UTF8, CP_ACP);
+        状态_ = 待取状态::待取;
+        SetClipboardData(CF_TEXT, nullptr);
     }
     CloseClipboard();
+}
+
+bool 类_Win32剪贴板::等待取走(int 最长毫秒) {
+    const ULONGLONG 截止 = GetTickCount64() + static_cast<ULONGLONG>(最长毫秒 > 0 ? 最长毫秒 : 0);
+    MSG 消息;
+    // Each look runs every message sent to this thread so far, the render request among them.
+    PeekMessageW(&消息, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    while (状态_ == 待取状态::待取) {
+        const ULONGLONG 现在 = GetTickCount64();
+        if (现在 >= 截止) {
+            break;
+        }
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(截止 - 现在), QS_SENDMESSAGE,
+                                    MWMO_INPUTAVAILABLE);
+        PeekMessageW(&消息, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    return 状态_ == 待取状态::无 || 状态_ == 待取状态::已取;
 }
 
 void 类_Win32等待::等待(int 毫秒) {

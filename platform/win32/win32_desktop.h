@@ -6,6 +6,8 @@
 #include "platform/keyboard.h"
 #include "platform/waiter.h"
 
+struct HWND__; // the type HWND points to
+
 namespace k3 {
 
 class 类_Win32桌面窗口 final : public 类_桌面窗口 {
@@ -24,12 +26,32 @@ public:
     void 按键组合(std::span<const std::uint8_t> 键) override;
 };
 
-// The clipboard keeps its own copy of the text, so nothing needs to wait for a paste.
+// The clipboard keeps its own copy of a text put with 置文本, so that text outlives this object
+// and the program. A text put with 置待取文本 is offered by a hidden window of this object and
+// handed over only when a program asks for it: that request is how 等待取走 knows the paste has
+// read it. The window belongs to the constructing thread, which alone may use this object and
+// must run its messages for a pending text to be handed over.
 class 类_Win32剪贴板 final : public 类_剪贴板 {
 public:
+    类_Win32剪贴板();
+    ~类_Win32剪贴板() override;
+
     std::optional<std::string> 取文本() override;
     void 置文本(const std::string& 文本) override;
-    bool 等待取走(int) override { return true; }
+    void 置待取文本(const std::string& 文本) override;
+    // Runs only the messages other threads send to this one, until the pending text was fetched
+    // or the time is up.
+    bool 等待取走(int 最长毫秒) override;
+
+private:
+    struct 窗口过程;
+    // 无: the last text was put for good. 未取: the pending text is gone unfetched, or never
+    // got on the clipboard.
+    enum class 待取状态 { 无, 待取, 已取, 未取 };
+
+    HWND__* 所有者_ = nullptr;
+    std::string 待取文本_; // in the ANSI code page, as it goes on the clipboard
+    待取状态 状态_ = 待取状态::无;
 };
 
 class 类_Win32等待 final : public 类_等待 {

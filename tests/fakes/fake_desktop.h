@@ -97,6 +97,10 @@ public:
         记录.push_back("置剪贴板 " + 文本);
         剪贴板 = 文本;
     }
+    void 置待取文本(const std::string& 文本) override {
+        记录.push_back("置待取剪贴板 " + 文本);
+        剪贴板 = 文本;
+    }
     bool 等待取走(int) override {
         记录.push_back("等待取走");
         return 粘贴会被取走;

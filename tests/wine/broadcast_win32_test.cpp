@@ -1,6 +1,7 @@
 // The broadcast over the Win32 desktop backend on Wine's desktop: stand-in chat windows with
 // Chinese titles in another process (chat_stub_win32) are listed, filtered and typed into, each
 // segment arriving as a message of its own, and the user's clipboard text is back afterwards.
+#include "broadcast/chat_window.h"
 #include "broadcast/chat_window_list.h"
 #include "platform/win32/win32_desktop.h"
 #include "tests/fakes/fake_desktop.h"
@@ -82,12 +83,16 @@ protected:
         std::filesystem::remove_all(目录, 错误);
     }
 
-    // Starts the stand-in with these windows, all in one process beside this program.
-    void 开窗口(const std::vector<窗口描述>& 窗口们) {
+    // Starts the stand-in with these windows, all in one process beside this program; each
+    // window reads the clipboard that late after Ctrl+V.
+    void 开窗口(const std::vector<窗口描述>& 窗口们, int 粘贴延迟毫秒 = 0) {
         wchar_t 本程序[MAX_PATH] = {};
         GetModuleFileNameW(nullptr, 本程序, MAX_PATH);
         const auto 替身 = std::filesystem::path(本程序).parent_path() / "chat_stub_win32.exe";
         std::wstring 命令行 = L"\"" + 替身.wstring() + L"\"";
+        if (粘贴延迟毫秒 > 0) {
+            命令行 += L" --paste-delay " + std::to_wstring(粘贴延迟毫秒);
+        }
         for (const 窗口描述& 窗口 : 窗口们) {
             for (const std::wstring& 参数 :
                  {(目录 / 窗口.名).wstring(), 窗口.类名, 窗口.标题, std::wstring(窗口.发送键)}) {
@@ -196,6 +201,24 @@ TEST_F(桌面夹具, TypesEachSegmentIntoTheCheckedChatWindowsOnlyAndGivesTheCli
     列表.刷新窗口列表();
     EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 将关));
     EXPECT_EQ(列表框.项.size(), 2u);
+}
+
+TEST_F(桌面夹具, WindowThatReadsTheClipboardLateStillPastesTheSegment) {
+    // Far later than the broadcast's own waits after Ctrl+V, well within its wait for the fetch.
+    开窗口({{L"slow", L"TXGuiFoundation", L"慢吞吞的群", L"ctrl-enter"}}, 300);
+    const 窗口标识 群 = 等窗口("TXGuiFoundation", "慢吞吞的群");
+    ASSERT_NE(群, 0u);
+    剪贴板.置文本("用户的私人文字");
+    {
+        // A clipboard object of the broadcast's own, gone before the clipboard is read again.
+        类_Win32剪贴板 广播剪贴板;
+        类_聊天窗口 窗口({桌面窗口, 键盘, 广播剪贴板, 等待器});
+        窗口.置句柄(群);
+        EXPECT_TRUE(窗口.发送文本("计划一|*|计划二"));
+    }
+    EXPECT_TRUE(直到([&] { return 消息("slow").size() >= 2; }, 5s));
+    EXPECT_EQ(消息("slow"), (std::vector<std::string>{"计划一", "计划二"}));
+    EXPECT_EQ(剪贴板.取文本(), "用户的私人文字");
 }
 
 } // namespace

@@ -1,14 +1,15 @@
 // A stand-in for messengers' chat windows on Windows, for the broadcast tests:
-//   chat_stub_win32 OUTPUT CLASS TITLE enter|ctrl-enter [OUTPUT CLASS TITLE enter|ctrl-enter]...
+//   chat_stub_win32 [--paste-delay MS] OUTPUT CLASS TITLE enter|ctrl-enter [OUTPUT CLASS ...]...
 // opens one visible top-level window per group of four. A window pastes the clipboard's text on
-// Ctrl+V, sends its input on its send key (the other one of Enter and Ctrl+Enter inserts a line
-// feed), selects all on Ctrl+A and erases on Backspace. Each message sent is appended to OUTPUT
-// as UTF-8 followed by "\x1e"; each key pressed is appended to OUTPUT.keys as one line. The
-// program ends when its last window is closed.
+// Ctrl+V, MS milliseconds late when given (a busy messenger), sends its input on its send key (the
+// other one of Enter and Ctrl+Enter inserts a line feed), selects all on Ctrl+A and erases on
+// Backspace. Each message sent is appended to OUTPUT as UTF-8 followed by "\x1e"; each key pressed
+// is appended to OUTPUT.keys as one line. The program ends when its last window is closed.
 #include <windows.h>
 
 #include <shellapi.h>
 
+#include <cwchar>
 #include <fstream>
 #include <map>
 #include <string>
@@ -23,6 +24,7 @@ struct 窗口状态 {
 };
 
 std::map<HWND, 窗口状态> 窗口表;
+DWORD 粘贴延迟毫秒 = 0;
 
 std::string 到UTF8(const wchar_t* 文本, int 长) {
     const int 字节数 = WideCharToMultiByte(CP_UTF8, 0, 文本, 长, nullptr, 0, nullptr, nullptr);
@@ -74,6 +76,7 @@ void 按键(窗口状态& 状态, WPARAM 键) {
     const bool 全选 = 状态.全选;
     状态.全选 = false;
     if (控制 && 键 == 'V') {
+        Sleep(粘贴延迟毫秒);
         状态.输入 += 取剪贴板();
     } else if (键 == VK_RETURN) {
         if (控制 != 状态.回车发送) {
@@ -119,11 +122,16 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM 参数1, LPARAM �
 int main() {
     int 参数数 = 0;
     wchar_t** 参数 = CommandLineToArgvW(GetCommandLineW(), &参数数);
-    if (参数 == nullptr || 参数数 < 5 || (参数数 - 1) % 4 != 0) {
+    int 首个 = 1;
+    if (参数 != nullptr && 参数数 > 2 && std::wstring(参数[1]) == L"--paste-delay") {
+        粘贴延迟毫秒 = static_cast<DWORD>(std::wcstoul(参数[2], nullptr, 10));
+        首个 = 3;
+    }
+    if (参数 == nullptr || 参数数 < 首个 + 4 || (参数数 - 首个) % 4 != 0) {
         return 2;
     }
     const HINSTANCE 实例 = GetModuleHandleW(nullptr);
-    for (int i = 1; i < 参数数; i += 4) {
+    for (int i = 首个; i < 参数数; i += 4) {
         WNDCLASSW 类{};
         类.lpfnWndProc = 窗口过程;
         类.hInstance = 实例;

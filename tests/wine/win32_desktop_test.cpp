@@ -1,5 +1,6 @@
 // The Win32 desktop backend on Wine's desktop: windows with Chinese titles are listed with their
-// titles read through the ANSI code page (GBK), and the clipboard carries GBK text both ways.
+// titles read through the ANSI code page (GBK), the clipboard carries GBK text both ways, and a
+// text offered for a paste is handed over, and seen fetched, only when another program asks.
 #include "platform/win32/win32_desktop.h"
 
 #include <windows.h>
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace k3 {
 namespace {
@@ -62,6 +66,82 @@ TEST(Win32桌面, ClipboardCarriesChineseTextAsGbk) {
     CloseClipboard();
     EXPECT_EQ(字节, "\xBF\xEC"
                     "3 \xB5\xDA\xD2\xBB\xD0\xD0\r\n\xB5\xDA\xB6\xFE\xD0\xD0");
+}
+
+// The clipboard's text as a messenger reads it: Unicode, made from the ANSI text, in UTF-8.
+std::optional<std::string> 另读剪贴板() {
+    if (!OpenClipboard(nullptr)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> 结果;
+    if (HANDLE 数据 = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* 文本 = static_cast<const wchar_t*>(GlobalLock(数据))) {
+            const int 长 = WideCharToMultiByte(CP_UTF8, 0, 文本, -1, nullptr, 0, nullptr, nullptr);
+            结果 = std::string(static_cast<std::size_t>(长), '\0');
+            WideCharToMultiByte(CP_UTF8, 0, 文本, -1, 结果->data(), 长, nullptr, nullptr);
+            结果->pop_back(); // the terminating NUL
+            GlobalUnlock(数据);
+        }
+    }
+    CloseClipboard();
+    return 结果;
+}
+
+TEST(Win32剪贴板, PendingTextCountsAsFetchedOnlyOnceAnotherThreadAsksForIt) {
+    类_Win32剪贴板 剪贴板;
+    剪贴板.置待取文本("快3 计划一");
+    // Our own look neither fails nor counts as the paste.
+    EXPECT_EQ(剪贴板.取文本(), "快3 计划一");
+    EXPECT_FALSE(剪贴板.等待取走(300)) << "nobody asked";
+
+    // The reader waits inside GetClipboardData until the wait hands the text over.
+    std::optional<std::string> 读到;
+    std::thread 读者([&] { 读到 = 另读剪贴板(); });
+    EXPECT_TRUE(剪贴板.等待取走(10000));
+    读者.join();
+    EXPECT_EQ(读到, "快3 计划一");
+    EXPECT_TRUE(剪贴板.等待取走(0)) << "fetched stays fetched";
+    EXPECT_EQ(剪贴板.取文本(), "快3 计划一");
+}
+
+TEST(Win32剪贴板, PendingTextReplacedBeforeAnyoneAskedWasNotFetched) {
+    类_Win32剪贴板 剪贴板, 别人;
+    剪贴板.置待取文本("计划一");
+    别人.置文本("别人复制的");
+    EXPECT_FALSE(剪贴板.等待取走(0));
+    EXPECT_EQ(另读剪贴板(), "别人复制的");
+    // A text put for good keeps its own copy on the clipboard: nothing to wait for.
+    剪贴板.置文本("用户的文字");
+    EXPECT_TRUE(剪贴板.等待取走(0));
+}
+
+TEST(Win32剪贴板, TextStaysOnTheClipboardAfterTheObjectIsGone) {
+    struct 例 {
+        const char* 名;
+        void (*放)(类_Win32剪贴板&);
+        const char* 期望;
+    };
+    const 例 例表[] = {
+        {"pending, rendered as the owner goes",
+         [](类_Win32剪贴板& 甲) { 甲.置待取文本("快3 计划二"); }, "快3 计划二"},
+        {"put back after a pending one was fetched",
+         [](类_Win32剪贴板& 甲) {
+             甲.置待取文本("计划二");
+             std::thread 读者([] { 另读剪贴板(); });
+             甲.等待取走(10000);
+             读者.join();
+             甲.置文本("用户的文字");
+         },
+         "用户的文字"},
+    };
+    for (const 例& e : 例表) {
+        {
+            类_Win32剪贴板 甲;
+            e.放(甲);
+        }
+        EXPECT_EQ(另读剪贴板(), e.期望) << e.名;
+        EXPECT_EQ(类_Win32剪贴板().取文本(), e.期望) << e.名;
+    }
 }
 
 } // namespace

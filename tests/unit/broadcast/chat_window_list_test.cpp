@@ -170,12 +170,12 @@ TEST_F(列表夹具, ListChangesAndNewBroadcastsDuringTheWaitsAreSafe) {
     列表.发送到选中窗口("第一次");
     std::vector<std::string> 粘贴;
     for (const auto& 步 : 桌面.记录) {
-        if (步 == "置剪贴板 第一次" || 步 == "置剪贴板 第二次") {
+        if (步 == "置待取剪贴板 第一次" || 步 == "置待取剪贴板 第二次") {
             粘贴.push_back(步);
         }
     }
     // The second broadcast follows the first, and the closed window gets neither.
-    EXPECT_EQ(粘贴, (std::vector<std::string>{"置剪贴板 第一次", "置剪贴板 第二次"}));
+    EXPECT_EQ(粘贴, (std::vector<std::string>{"置待取剪贴板 第一次", "置待取剪贴板 第二次"}));
     EXPECT_FALSE(桌面.收到按键.contains(2));
     EXPECT_FALSE(桌面.收到按键.contains(0));
 }

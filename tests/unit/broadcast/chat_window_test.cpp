@@ -27,7 +27,7 @@ struct 聊天窗口夹具 : ::testing::Test {
         std::vector<std::string> 段;
         for (std::size_t i = 0; i + 1 < 桌面.记录.size(); ++i) {
             if (桌面.记录[i] == "取剪贴板") {
-                段.push_back(桌面.记录[i + 1].substr(std::string("置剪贴板 ").size()));
+                段.push_back(桌面.记录[i + 1].substr(std::string("置待取剪贴板 ").size()));
             }
         }
         return 段;
@@ -37,9 +37,9 @@ struct 聊天窗口夹具 : ::testing::Test {
 const 步骤 前奏 = {"置顶 5", "等待 100", "置前台 5", "等待 400"};
 
 步骤 一段(const std::string& 段, const std::string& 原文) {
-    return {"取剪贴板", "置剪贴板 " + 段,   "等待 10",    "按键 11 56", "等待 50",
-            "等待取走", "置剪贴板 " + 原文, "按键 11 0D", "等待 100",   "按键 0D",
-            "等待 50",  "按键 11 41",       "等待 50",    "按键 08",    "等待 50"};
+    return {"取剪贴板", "置待取剪贴板 " + 段, "等待 10",    "按键 11 56", "等待 50",
+            "等待取走", "置剪贴板 " + 原文,   "按键 11 0D", "等待 100",   "按键 0D",
+            "等待 50",  "按键 11 41",         "等待 50",    "按键 08",    "等待 50"};
 }
 
 TEST_F(聊天窗口夹具, FollowsTheKeyAndWaitSequenceForEachSegment) {

@@ -52,7 +52,7 @@ struct 窗口夹具 : ::testing::Test {
         std::vector<std::string> 段;
         for (std::size_t i = 0; i + 1 < 桌面.记录.size(); ++i) {
             if (桌面.记录[i] == "取剪贴板") {
-                段.push_back(桌面.记录[i + 1].substr(std::string("置剪贴板 ").size()));
+                段.push_back(桌面.记录[i + 1].substr(std::string("置待取剪贴板 ").size()));
             }
         }
         return 段;
