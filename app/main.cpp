@@ -12,10 +12,10 @@
 #include "app/main_window.h"
 #include "app/screenshot.h"
 #include "app/service_source.h"
-#include "platform/posix/ini_file.h"
-#include "platform/posix/system_clock.h"
+#include "platform/ini_file.h"
 #include "platform/qt/desktop_browser.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/system_clock.h"
 
 using namespace k3;
 

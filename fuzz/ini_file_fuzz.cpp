@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/posix/ini_file.h"
+#include "platform/ini_file.h"
 
 namespace {
 

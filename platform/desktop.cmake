@@ -5,8 +5,10 @@ target_include_directories(platform_desktop PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(platform_desktop PUBLIC text PRIVATE k3_options)
 
 # The X11 backend: windows through XCB, keys through XTest, the clipboard and the waits through Qt.
-find_package(Qt6 COMPONENTS Core Gui QUIET)
-pkg_check_modules(K3_X11 IMPORTED_TARGET x11 xtst xcb)
+if(UNIX AND NOT APPLE)
+    find_package(Qt6 COMPONENTS Core Gui QUIET)
+    pkg_check_modules(K3_X11 IMPORTED_TARGET x11 xtst xcb)
+endif()
 if(UNIX AND NOT APPLE AND K3_X11_FOUND AND Qt6_FOUND)
     add_library(platform_desktop_x11 STATIC
         ${CMAKE_CURRENT_LIST_DIR}/x11/x11_windows.cpp

@@ -1,4 +1,7 @@
-# Message boxes and the browser through Qt.
+# Message boxes and the browser through Qt, for builds with the Qt programs.
+if(NOT K3_BUILD_GUI)
+    return()
+endif()
 find_package(Qt6 REQUIRED COMPONENTS Widgets Gui)
 add_library(k3_platform_qt STATIC qt/qt_message_box.cpp qt/desktop_browser.cpp)
 target_include_directories(k3_platform_qt PUBLIC ${PROJECT_SOURCE_DIR})

@@ -1,5 +1,12 @@
-# HTTP requests: the interface in http.h, implemented with libcurl.
-find_package(CURL REQUIRED)
-add_library(k3_platform_http STATIC posix/curl_http.cpp)
+# HTTP requests: the interface in http.h, implemented with WinHTTP on Windows and libcurl
+# elsewhere.
+if(WIN32)
+    add_library(k3_platform_http STATIC win32/winhttp_http.cpp)
+    target_link_libraries(k3_platform_http PUBLIC winhttp PRIVATE k3_platform_wide)
+else()
+    find_package(CURL REQUIRED)
+    add_library(k3_platform_http STATIC posix/curl_http.cpp)
+    target_link_libraries(k3_platform_http PUBLIC CURL::libcurl)
+endif()
 target_include_directories(k3_platform_http PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(k3_platform_http PUBLIC CURL::libcurl PRIVATE k3_options)
+target_link_libraries(k3_platform_http PRIVATE k3_options)

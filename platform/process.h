@@ -21,6 +21,10 @@ public:
     // Writes the bytes to the path (replacing what is there) and marks the file executable.
     virtual bool 写可执行文件(const std::string& 路径, std::string_view 字节) = 0;
 
+    // Waits until no process runs the executable at this path, at most `超时毫秒`; true when none
+    // does (or nothing is at the path).
+    virtual bool 等待程序退出(const std::string& 程序路径, int 超时毫秒) = 0;
+
     // Starts the program with each argument passed as it stands (no shell) and does not wait for
     // it; the started program outlives this process. False when it could not be started.
     virtual bool 启动分离(const std::string& 程序, const std::vector<std::string>& 参数) = 0;

@@ -6,6 +6,9 @@
 #include <map>
 #include <system_error>
 
+#include "platform/path_text.h"
+#include "platform/process.h"
+
 namespace k3 {
 
 namespace {
@@ -71,7 +74,7 @@ bool 读服务设置(const std::filesystem::path& 文件, const 环境查询& �
         }
         const auto 等号 = 内容.find('=');
         if (等号 == std::string::npos) {
-            错误 = 文件.string() + ":" + std::to_string(行号) + ": expected key = value";
+            错误 = 路径文本(文件) + ":" + std::to_string(行号) + ": expected key = value";
             return false;
         }
         值[去空白(std::string_view(内容).substr(0, 等号))] =
@@ -85,7 +88,7 @@ bool 读服务设置(const std::filesystem::path& 文件, const 环境查询& �
         }
         if (说明.必需 && 值[说明.键].empty()) {
             错误 = std::string("service setting ") + 说明.键 + " is missing: set it in " +
-                   文件.string() + (有文件 ? "" : " (not readable)") + " or in " + 说明.环境变量;
+                   路径文本(文件) + (有文件 ? "" : " (not readable)") + " or in " + 说明.环境变量;
             return false;
         }
     }
@@ -123,12 +126,7 @@ bool 读服务设置(const std::filesystem::path& 文件, const 环境查询& �
 }
 
 std::filesystem::path 程序目录() {
-    std::error_code 错;
-    const auto 程序 = std::filesystem::read_symlink("/proc/self/exe", 错);
-    if (错) {
-        return std::filesystem::current_path(错);
-    }
-    return 程序.parent_path();
+    return 文本路径(新建系统文件与进程()->运行目录());
 }
 
 bool 读服务设置(服务设置& 设置, std::string& 错误) {

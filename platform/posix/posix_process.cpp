@@ -2,45 +2,67 @@
 #include "platform/process.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+#include "platform/file.h"
 
 namespace k3 {
 namespace {
 
+bool 有进程在运行(const std::string& 可执行文件) {
+    DIR* 进程表 = ::opendir("/proc");
+    if (进程表 == nullptr) {
+        return false;
+    }
+    bool 在运行 = false;
+    while (dirent* 项 = ::readdir(进程表)) {
+        if (项->d_name[0] < '0' || 项->d_name[0] > '9') {
+            continue;
+        }
+        char 链接[PATH_MAX];
+        const std::string 路径 = std::string("/proc/") + 项->d_name + "/exe";
+        const ssize_t n = ::readlink(路径.c_str(), 链接, sizeof 链接 - 1);
+        if (n > 0 && std::string_view(链接, static_cast<std::size_t>(n)) == 可执行文件) {
+            在运行 = true;
+            break;
+        }
+    }
+    ::closedir(进程表);
+    return 在运行;
+}
+
 class 类_POSIX文件与进程 final : public 类_文件与进程 {
 public:
-    bool 文件存在(const std::string& 路径) override {
-        struct stat 信息;
-        return ::lstat(路径.c_str(), &信息) == 0;
-    }
+    bool 文件存在(const std::string& 路径) override { return 路径存在(路径); }
 
     bool 删除文件(const std::string& 路径) override { return ::unlink(路径.c_str()) == 0; }
 
     bool 写可执行文件(const std::string& 路径, std::string_view 字节) override {
-        const int fd = ::open(路径.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755);
-        if (fd < 0) {
-            return false;
+        return 原子写文件(路径, 字节, true);
+    }
+
+    // Looks through /proc for a process whose executable is the file at the path.
+    bool 等待程序退出(const std::string& 程序路径, int 超时毫秒) override {
+        char 真实[PATH_MAX];
+        if (::realpath(程序路径.c_str(), 真实) == nullptr) {
+            return true; // nothing there, so nothing runs it
         }
-        bool 成功 = true;
-        for (std::size_t 已写 = 0; 已写 < 字节.size();) {
-            const ssize_t n = ::write(fd, 字节.data() + 已写, 字节.size() - 已写);
-            if (n < 0 && errno == EINTR) {
-                continue;
+        const std::string 目标(真实);
+        const auto 期限 = std::chrono::steady_clock::now() + std::chrono::milliseconds(超时毫秒);
+        while (有进程在运行(目标)) {
+            if (std::chrono::steady_clock::now() >= 期限) {
+                return false;
             }
-            if (n <= 0) {
-                成功 = false;
-                break;
-            }
-            已写 += static_cast<std::size_t>(n);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        成功 = ::fchmod(fd, 0755) == 0 && 成功;
-        成功 = ::close(fd) == 0 && 成功;
-        return 成功;
+        return true;
     }
 
     // Forks twice so that the program is adopted by init and never becomes our zombie; a pipe that
@@ -105,11 +127,7 @@ std::unique_ptr<类_文件与进程> 新建系统文件与进程() {
 }
 
 std::string_view 可执行后缀() {
-#ifdef _WIN32
-    return ".exe";
-#else
     return "";
-#endif
 }
 
 } // namespace k3

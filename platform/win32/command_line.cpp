@@ -1,6 +1,8 @@
 // Reads the wide command line so that arguments outside the ANSI code page survive.
 #include "platform/win32/command_line.h"
 
+#include "platform/win32/wide_text.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -15,13 +17,7 @@ std::vector<std::string> UTF8命令行() {
         return 参数;
     }
     for (int i = 0; i < 个数; ++i) {
-        const int 长 = WideCharToMultiByte(CP_UTF8, 0, 宽参数[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string 文本(static_cast<std::size_t>(长 > 0 ? 长 : 1), '\0');
-        if (长 > 0) {
-            WideCharToMultiByte(CP_UTF8, 0, 宽参数[i], -1, 文本.data(), 长, nullptr, nullptr);
-        }
-        文本.pop_back(); // the terminating zero
-        参数.push_back(std::move(文本));
+        参数.push_back(窄化(宽参数[i]));
     }
     LocalFree(宽参数);
     return 参数;

@@ -3,6 +3,8 @@
 // kept, a connect timeout, a bound on the whole request and a cap on the body.
 #include "platform/http.h"
 
+#include "platform/win32/wide_text.h"
+
 #include <windows.h>
 
 #include <winhttp.h>
@@ -13,19 +15,6 @@
 namespace k3 {
 
 namespace {
-
-std::wstring 宽化(std::string_view 文本) {
-    if (文本.empty()) {
-        return {};
-    }
-    const int 长 =
-        MultiByteToWideChar(CP_UTF8, 0, 文本.data(), static_cast<int>(文本.size()), nullptr, 0);
-    std::wstring 出(static_cast<std::size_t>(长 > 0 ? 长 : 0), L'\0');
-    if (长 > 0) {
-        MultiByteToWideChar(CP_UTF8, 0, 文本.data(), static_cast<int>(文本.size()), 出.data(), 长);
-    }
-    return 出;
-}
 
 // Closes a WinHTTP handle when it goes out of scope.
 class 句柄 {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/clock.h"
-#include "platform/posix/system_clock.h"
+#include "platform/system_clock.h"
 
 namespace k3::fakes {
 

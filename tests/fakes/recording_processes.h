@@ -26,6 +26,7 @@ public:
         文件[路径] = std::string(字节);
         return true;
     }
+    bool 等待程序退出(const std::string&, int) override { return true; }
     bool 启动分离(const std::string& 程序, const std::vector<std::string>& 参数) override {
         启动.push_back({程序, 参数});
         return 可启动;

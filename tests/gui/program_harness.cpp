@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/service_source.h"
-#include "platform/posix/ini_file.h"
-#include "platform/posix/system_clock.h"
+#include "platform/ini_file.h"
+#include "platform/system_clock.h"
 
 namespace k3::gui {
 

@@ -35,13 +35,6 @@ std::optional<std::string> 读摘要文件(std::string_view 文本);
 // SHA-256 of the bytes as 64 lower-case hex digits.
 std::string 取SHA256(std::string_view 字节);
 
-// Waits until no process runs the executable at this path, at most `超时毫秒`; true when none does.
-bool 等待程序退出(const std::string& 程序路径, int 超时毫秒);
-
-// Writes the bytes beside the target, marks them executable and renames them over the target, so
-// that the target is either the old file or the complete new one.
-bool 原子替换(const std::string& 目标路径, std::string_view 字节);
-
 // Downloads, verifies and installs the new program in `目录`, then starts it. On any failure the
 // old program is left as it was and the result says why.
 更新结果 执行更新(const 更新参数& 参数, const std::string& 目录, HTTP平台& 网络,

@@ -1,7 +1,8 @@
 // Tests of the group-send settings in a real settings file: every line of the closing text comes
 // back, and files written the old way read as before.
 #include "broadcast/group_send_settings.h"
-#include "platform/posix/ini_file.h"
+#include "platform/ini_file.h"
+#include "platform/path_text.h"
 #include "text/gbk.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,11 @@ namespace {
 
 struct 设置夹具 : ::testing::Test {
     std::filesystem::path 文件 =
-        std::filesystem::temp_directory_path() / ("k3-群发-" + std::to_string(getpid()) + ".ini");
+        std::filesystem::temp_directory_path() /
+        文本路径("k3-群发-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 ".ini");
     类_INI文件 配置;
-    群发设置位置 位置{文件.string(), "快3计划"};
+    群发设置位置 位置{路径文本(文件), "快3计划"};
 
     ~设置夹具() override { std::filesystem::remove(文件); }
 

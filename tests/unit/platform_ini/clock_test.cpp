@@ -1,6 +1,7 @@
 // Tests of the system clock's reading of local date-time texts, in this process's time zone.
-#include "platform/posix/system_clock.h"
+#include "platform/system_clock.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -41,4 +42,16 @@ TEST(本地时间到UTC秒, UsesTheMachinesCurrentZoneOffset) {
     EXPECT_NEAR(static_cast<double>(时钟.当前UTC秒()), static_cast<double>(现在), 2.0);
     const auto 起 = 时钟.启动后毫秒();
     EXPECT_GE(时钟.启动后毫秒(), 起);
+}
+
+// Where the run names its zone's offset, the conversion must use exactly that one.
+TEST(本地时间到UTC秒, FollowsTheZoneTheRunNames) {
+    const char* 偏移 = std::getenv("K3_EXPECTED_ZONE_OFFSET");
+    if (偏移 == nullptr) {
+        GTEST_SKIP() << "K3_EXPECTED_ZONE_OFFSET is not set";
+    }
+    类_系统时钟 时钟;
+    // 1797255000 is 2026-12-14 21:30:00 in UTC+8.
+    EXPECT_EQ(时钟.本地时间到UTC秒("2026-12-14 21:30:00"),
+              1797255000 + 8 * 3600 - std::atoll(偏移));
 }

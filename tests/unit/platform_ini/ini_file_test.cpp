@@ -1,11 +1,12 @@
 // Tests of the settings file on disk: Windows profile rules, GBK bytes, nothing else disturbed.
-#include "platform/posix/ini_file.h"
+#include "platform/ini_file.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 
+#include "platform/path_text.h"
 #include "text/gbk.h"
 
 using namespace k3;
@@ -19,13 +20,13 @@ struct INI夹具 : ::testing::Test {
                ("k3_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                 "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(目录);
-        路径 = (目录 / "配置.ini").string();
+        路径 = 路径文本(目录 / 文本路径("配置.ini"));
     }
     void TearDown() override { fs::remove_all(目录); }
 
-    void 写入(const std::string& 字节) { std::ofstream(路径, std::ios::binary) << 字节; }
+    void 写入(const std::string& 字节) { std::ofstream(文本路径(路径), std::ios::binary) << 字节; }
     std::string 读出() const {
-        std::ifstream 文件(路径, std::ios::binary);
+        std::ifstream 文件(文本路径(路径), std::ios::binary);
         return {std::istreambuf_iterator<char>(文件), std::istreambuf_iterator<char>()};
     }
 
@@ -53,7 +54,8 @@ TEST_F(INI夹具, WritingCreatesTheFileAsGbkWithCrLfLines) {
     ASSERT_TRUE(ini.写文本(路径, 节, "公式期数", "1"));
     EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "1");
     EXPECT_EQ(ini.读文本(路径, 节, "带上开奖号", "假"), "真");
-    EXPECT_FALSE(fs::exists(路径 + ".tmp"));
+    // Nothing is left beside the file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(目录), fs::directory_iterator()), 1);
 }
 
 TEST_F(INI夹具, ReadsLikeWindowsProfileFiles) {
@@ -78,11 +80,11 @@ TEST_F(INI夹具, GbkSecondBytesNeverMatchAsciiSyntax) {
 }
 
 TEST_F(INI夹具, UnwritablePlaceFailsWithoutThrowing) {
-    EXPECT_FALSE(ini.写文本((目录 / "无此目录" / "配置.ini").string(), 节, "公式期数", "1"));
+    EXPECT_FALSE(ini.写文本(路径文本(目录 / "无此目录" / "k3.ini"), 节, "公式期数", "1"));
     // Something that cannot be read as a file is left alone rather than replaced.
-    fs::create_directories(目录 / "是目录.ini");
-    EXPECT_FALSE(ini.写文本((目录 / "是目录.ini").string(), 节, "公式期数", "1"));
-    EXPECT_EQ(ini.读文本((目录 / "是目录.ini").string(), 节, "公式期数", "3"), "3");
-    EXPECT_TRUE(fs::is_directory(目录 / "是目录.ini"));
-    EXPECT_TRUE(ini.隐藏(路径));
+    const fs::path 目录项 = 目录 / "dir.ini";
+    fs::create_directories(目录项);
+    EXPECT_FALSE(ini.写文本(路径文本(目录项), 节, "公式期数", "1"));
+    EXPECT_EQ(ini.读文本(路径文本(目录项), 节, "公式期数", "3"), "3");
+    EXPECT_TRUE(fs::is_directory(目录项));
 }

@@ -72,8 +72,9 @@ TEST_F(更新检查, OkWritesTheUpdaterStartsItWithFiveArgumentsAndEnds) {
     EXPECT_EQ(系统.文件.at("/run/dir/更新器"), "IMAGE");
     ASSERT_EQ(系统.启动.size(), 1u);
     EXPECT_EQ(系统.启动[0].程序, "/run/dir/更新器");
-    EXPECT_EQ(系统.启动[0].参数, (std::vector<std::string>{"宸衡安徽快3全能版", "1.41", "1.5 ",
-                                                           地址, "宸衡安徽快3计划全能版"}));
+    EXPECT_EQ(系统.启动[0].参数,
+              (std::vector<std::string>{"宸衡安徽快3全能版", "1.41", "1.5 ", 地址,
+                                        "宸衡安徽快3计划全能版" + std::string(可执行后缀())}));
     EXPECT_EQ(结束次数, 1);
 }
 

@@ -11,7 +11,6 @@ public:
                        std::string_view 默认) override;
     bool 写文本(const std::string& 路径, std::string_view 节, std::string_view 键,
                 std::string_view 值) override;
-    // POSIX files have no hidden attribute: nothing to do, and nothing failed.
     bool 隐藏(const std::string& 路径) override;
 };
 

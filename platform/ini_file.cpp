@@ -1,13 +1,11 @@
 // Reading and writing the settings file. The file is handled as GBK bytes so that whatever else
 // it holds survives a write unchanged; names and values are converted at this boundary only.
-#include "platform/posix/ini_file.h"
+#include "platform/ini_file.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
+#include "platform/file.h"
 #include "text/gbk.h"
 
 namespace k3 {
@@ -66,26 +64,6 @@ std::string_view 去空白(std::string_view s) {
     return s;
 }
 
-std::optional<std::string> 读全部(const std::string& 路径) {
-    // C streams report a directory or a read error as a result; iostreams would throw.
-    std::FILE* 文件 = std::fopen(路径.c_str(), "rb");
-    if (文件 == nullptr) {
-        return std::nullopt;
-    }
-    std::string 内容;
-    char 块[4096];
-    std::size_t 读到 = 0;
-    while ((读到 = std::fread(块, 1, sizeof 块, 文件)) > 0) {
-        内容.append(块, 读到);
-    }
-    const bool 出错 = std::ferror(文件) != 0;
-    std::fclose(文件);
-    if (出错) {
-        return std::nullopt;
-    }
-    return 内容;
-}
-
 std::vector<std::string> 分行(const std::string& 内容) {
     std::vector<std::string> 行表;
     std::size_t 起点 = 0;
@@ -138,7 +116,7 @@ std::optional<键值行> 拆键值(std::string_view 行) {
 
 std::string 类_INI文件::读文本(const std::string& 路径, std::string_view 节, std::string_view 键,
                                std::string_view 默认) {
-    const auto 内容 = 读全部(路径);
+    const auto 内容 = 读整个文件(路径);
     if (!内容) {
         return std::string(默认);
     }
@@ -169,9 +147,8 @@ std::string 类_INI文件::读文本(const std::string& 路径, std::string_view
 
 bool 类_INI文件::写文本(const std::string& 路径, std::string_view 节, std::string_view 键,
                         std::string_view 值) {
-    const auto 旧内容 = 读全部(路径);
-    std::error_code 错误;
-    if (!旧内容 && std::filesystem::exists(路径, 错误)) {
+    const auto 旧内容 = 读整个文件(路径);
+    if (!旧内容 && 路径存在(路径)) {
         return false; // a file that is there but cannot be read is never replaced by a new one
     }
     std::vector<std::string> 行表 = 旧内容 ? 分行(*旧内容) : std::vector<std::string>{};
@@ -225,29 +202,11 @@ bool 类_INI文件::写文本(const std::string& 路径, std::string_view 节, s
         内容 += 行;
         内容 += "\r\n";
     }
-    // Written beside the file and renamed over it, so that a failed write never leaves half a file.
-    const std::string 临时路径 = 路径 + ".tmp";
-    {
-        std::ofstream 文件(临时路径, std::ios::binary | std::ios::trunc);
-        if (!文件) {
-            return false;
-        }
-        文件.write(内容.data(), static_cast<std::streamsize>(内容.size()));
-        文件.close();
-        if (!文件) {
-            std::remove(临时路径.c_str());
-            return false;
-        }
-    }
-    if (std::rename(临时路径.c_str(), 路径.c_str()) != 0) {
-        std::remove(临时路径.c_str());
-        return false;
-    }
-    return true;
+    return 原子写文件(路径, 内容);
 }
 
-bool 类_INI文件::隐藏(const std::string&) {
-    return true;
+bool 类_INI文件::隐藏(const std::string& 路径) {
+    return 隐藏文件(路径);
 }
 
 } // namespace k3

@@ -1,10 +1,11 @@
-// The system's clocks on POSIX: time(), the zone's current offset from localtime_r,
-// CLOCK_MONOTONIC.
-#include "platform/posix/system_clock.h"
+// The system's clocks: time(), the zone's current offset from the system, the steady clock.
+#include "platform/system_clock.h"
 
 #include <chrono>
 #include <ctime>
 #include <optional>
+
+#include "platform/zone_offset.h"
 
 namespace k3 {
 
@@ -115,10 +116,7 @@ std::int64_t 类_系统时钟::当前UTC秒() {
 
 std::int64_t 类_系统时钟::本地时间到UTC秒(std::string_view 本地日期时间) {
     // The offset in force now, not at the given date: a draw time is always close to now.
-    const std::time_t 现在 = std::time(nullptr);
-    std::tm 本地{};
-    localtime_r(&现在, &本地);
-    return 本地时间按偏移到UTC秒(本地日期时间, 本地.tm_gmtoff);
+    return 本地时间按偏移到UTC秒(本地日期时间, 当前时区偏移秒());
 }
 
 std::int64_t 类_系统时钟::启动后毫秒() {

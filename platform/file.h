@@ -1,0 +1,24 @@
+// Whole files as bytes, by UTF-8 path, with a replacement that never leaves half a file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace k3 {
+
+// The file's bytes; nothing when it is missing, is not a file or cannot be read.
+std::optional<std::string> 读整个文件(const std::string& 路径);
+
+// True when something (a file, a directory, a link) is at the path.
+bool 路径存在(const std::string& 路径);
+
+// Writes the bytes beside the file and moves them over it in one step, so that the path holds
+// either its old content or all of the new one. An existing file keeps its attributes (such as
+// hidden); `可执行` marks the result executable where the system has such a mark.
+bool 原子写文件(const std::string& 路径, std::string_view 字节, bool 可执行 = false);
+
+// Marks the file hidden where the system has such an attribute; true where it has none.
+bool 隐藏文件(const std::string& 路径);
+
+} // namespace k3
