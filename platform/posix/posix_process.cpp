@@ -2,16 +2,15 @@
 #include "platform/process.h"
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 #include "platform/file.h"
+#include "platform/poll.h"
 
 namespace k3 {
 namespace {
@@ -55,14 +54,7 @@ public:
             return true; // nothing there, so nothing runs it
         }
         const std::string 目标(真实);
-        const auto 期限 = std::chrono::steady_clock::now() + std::chrono::milliseconds(超时毫秒);
-        while (有进程在运行(目标)) {
-            if (std::chrono::steady_clock::now() >= 期限) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return true;
+        return 轮询等到否([&] { return 有进程在运行(目标); }, 超时毫秒);
     }
 
     // Forks twice so that the program is adopted by init and never becomes our zombie; a pipe that

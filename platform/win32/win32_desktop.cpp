@@ -59,8 +59,9 @@ BOOL CALLBACK 枚举窗口回调(HWND 窗口, LPARAM 参数) {
 // Opened for a window of ours: Wine hands a clipboard opened without a window to the next opener
 // without one, even in the middle of a paste that is reading it.
 bool 打开剪贴板(HWND 所有者) {
-    // Another program may hold the clipboard for a moment.
-    for (int 次 = 0; 次 < 10; ++次) {
+    // Another program may hold the clipboard for a moment, a chat window still reading a paste
+    // among them: up to a second, rather than give up and leave the user's text unrestored.
+    for (int 次 = 0; 次 < 200; ++次) {
         if (OpenClipboard(所有者)) {
             return true;
         }

@@ -3,14 +3,12 @@
 #include "platform/process.h"
 
 #include "platform/file.h"
+#include "platform/poll.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
 
 #include <tlhelp32.h>
-
-#include <chrono>
-#include <thread>
 
 namespace k3 {
 namespace {
@@ -94,14 +92,7 @@ public:
         if (目标.empty() || GetFileAttributesW(目标.c_str()) == INVALID_FILE_ATTRIBUTES) {
             return true; // nothing there, so nothing runs it
         }
-        const auto 期限 = std::chrono::steady_clock::now() + std::chrono::milliseconds(超时毫秒);
-        while (有进程在运行(目标)) {
-            if (std::chrono::steady_clock::now() >= 期限) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return true;
+        return 轮询等到否([&] { return 有进程在运行(目标); }, 超时毫秒);
     }
 
     // The program is named outright, so no search path decides what runs; it gets no console

@@ -168,6 +168,8 @@ TEST_F(更新服务, TheRunTellsTheUserWhyItDidNothingAndEndsWithACode) {
     EXPECT_TRUE(等到启动());
 }
 
+// The updater's executable exists in builds with the Qt programs.
+#ifdef K3_UPDATER_PATH
 TEST_F(更新服务, TheUpdaterProgramDoesTheWholeJobFromItsOwnDirectory) {
     const fs::path 更新器 = 目录 / "更新器";
     fs::copy_file(K3_UPDATER_PATH, 更新器);
@@ -185,3 +187,4 @@ TEST_F(更新服务, TheUpdaterProgramDoesTheWholeJobFromItsOwnDirectory) {
     EXPECT_EQ(读(程序), 新程序);
     EXPECT_TRUE(等到启动());
 }
+#endif

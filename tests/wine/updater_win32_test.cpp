@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "service_process.h"
 #include "tests/fakes/recording_message_box.h"
+#include "tests/fakes/scratch_dir.h"
 #include "tools/updater/updater_image.h"
 #include "tools/updater/updater_run.h"
 #include "tools/updater/updater_steps.h"
@@ -35,21 +36,11 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(服务_->控制("/reset"));
-        目录 = fs::temp_directory_path() /
-               ("k3_upd_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(目录);
-        fs::create_directories(目录);
         ASSERT_TRUE(原子写文件(程序(), "OLD PROGRAM"));
         新程序 = 读整个文件(系统->运行目录() + "/args_echo.exe").value_or("");
         ASSERT_FALSE(新程序.empty());
     }
-    void TearDown() override {
-        std::error_code 错误;
-        fs::remove_all(目录, 错误);
-    }
-
-    std::string 程序() const { return 路径文本(目录 / "k3prog.exe"); }
+    std::string 程序() const { return 目录.文件("k3prog.exe"); }
     std::vector<std::string> 实参() const {
         return {"宸衡安徽快3全能版", "1.41", "1.5",
                 "http://127.0.0.1:" + std::to_string(服务_->主端口) + "/update/k3-new",
@@ -57,17 +48,17 @@ protected:
     }
 
     bool 等到启动() const {
-        for (int i = 0; i < 600 && !fs::exists(目录 / "started"); ++i) {
+        for (int i = 0; i < 600 && !fs::exists(目录.路径 / "started"); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return fs::exists(目录 / "started");
+        return fs::exists(目录.路径 / "started");
     }
 
     static 服务进程* 服务_;
     std::unique_ptr<类_文件与进程> 系统 = 新建系统文件与进程();
     std::unique_ptr<HTTP平台> 网络 = 新建系统HTTP平台();
     fakes::类_记录消息框 消息框;
-    fs::path 目录;
+    fakes::测试目录 目录{"k3_upd_"};
     std::string 新程序;
 };
 
@@ -76,24 +67,24 @@ protected:
 } // namespace
 
 TEST_F(更新器测试, ReplacesTheProgramWithTheVerifiedBuildAndStartsIt) {
-    EXPECT_EQ(运行更新器(实参(), 路径文本(目录), *网络, *系统, 消息框), 0);
+    EXPECT_EQ(运行更新器(实参(), 路径文本(目录.路径), *网络, *系统, 消息框), 0);
     EXPECT_TRUE(消息框.记录.empty());
     EXPECT_EQ(读整个文件(程序()), 新程序);
     EXPECT_TRUE(等到启动());
-    for (const auto& 项 : fs::directory_iterator(目录)) {
+    for (const auto& 项 : fs::directory_iterator(目录.路径)) {
         EXPECT_EQ(项.path().filename().string().find(".new-"), std::string::npos);
     }
 }
 
 TEST_F(更新器测试, AWrongDigestLeavesTheOldProgramByteForByte) {
     ASSERT_TRUE(服务_->控制("/fault", "wrong-digest"));
-    EXPECT_EQ(运行更新器(实参(), 路径文本(目录), *网络, *系统, 消息框), 1);
+    EXPECT_EQ(运行更新器(实参(), 路径文本(目录.路径), *网络, *系统, 消息框), 1);
     ASSERT_EQ(消息框.记录.size(), 1u);
     EXPECT_NE(消息框.记录[0].文本.find("校验不符"), std::string::npos) << 消息框.记录[0].文本;
     EXPECT_EQ(读整个文件(程序()), "OLD PROGRAM");
     auto 越界 = 实参();
     越界[4] = "C:k3prog.exe";
-    EXPECT_EQ(运行更新器(越界, 路径文本(目录), *网络, *系统, 消息框), 1);
+    EXPECT_EQ(运行更新器(越界, 路径文本(目录.路径), *网络, *系统, 消息框), 1);
     EXPECT_EQ(读整个文件(程序()), "OLD PROGRAM");
 }
 
@@ -102,7 +93,7 @@ TEST_F(更新器测试, AWrongDigestLeavesTheOldProgramByteForByte) {
 TEST_F(更新器测试, TheUpdaterExecutableFromTheImageDoesTheWholeUpdate) {
     const std::string_view 映像 = 更新器映像();
     ASSERT_EQ(std::string(映像), 读整个文件(系统->运行目录() + "/../../tools/updater/更新器.exe"));
-    const std::string 更新器 = 路径文本(目录 / 文本路径("更新器.exe"));
+    const std::string 更新器 = 目录.文件("更新器.exe");
     ASSERT_TRUE(系统->写可执行文件(更新器, 映像));
     ASSERT_TRUE(系统->启动分离(更新器, 实参()));
     EXPECT_TRUE(等到启动());

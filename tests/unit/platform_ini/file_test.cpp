@@ -1,6 +1,7 @@
 // Tests of whole-file reads and replacement: UTF-8 names, nothing half-written, attributes kept.
 #include "platform/file.h"
 #include "platform/path_text.h"
+#include "tests/fakes/scratch_dir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,24 +18,14 @@ namespace fs = std::filesystem;
 namespace {
 
 struct 文件夹具 : ::testing::Test {
-    void SetUp() override {
-        目录 = fs::temp_directory_path() /
-               ("k3_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(目录);
-        fs::create_directories(目录);
-        // A name outside every ANSI code page checks that no narrow call sees it.
-        路径 = 路径文本(目录 / 文本路径("配置 ✓.ini"));
-    }
-    void TearDown() override { fs::remove_all(目录); }
-
     std::size_t 项数() const {
         return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(目录), fs::directory_iterator()));
+            std::distance(fs::directory_iterator(目录.路径), fs::directory_iterator()));
     }
 
-    fs::path 目录;
-    std::string 路径;
+    fakes::测试目录 目录{"k3_file_"};
+    // A name outside every ANSI code page checks that no narrow call sees it.
+    std::string 路径 = 目录.文件("配置 ✓.ini");
 };
 
 } // namespace
@@ -53,9 +44,9 @@ TEST_F(文件夹具, ReplacesWholeFilesByUtf8NameAndLeavesNothingBeside) {
 
 TEST_F(文件夹具, AFailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(原子写文件(路径, "旧"));
-    EXPECT_FALSE(原子写文件(路径文本(目录 / "无此目录" / "x"), "新"));
+    EXPECT_FALSE(原子写文件(目录.文件("无此目录/x"), "新"));
     // A directory in the way is neither read nor replaced.
-    const std::string 目录项 = 路径文本(目录 / "dir");
+    const std::string 目录项 = 目录.文件("dir");
     fs::create_directory(文本路径(目录项));
     EXPECT_FALSE(读整个文件(目录项));
     EXPECT_TRUE(路径存在(目录项));
@@ -72,7 +63,7 @@ TEST_F(文件夹具, AReplacedFileKeepsItsAttributes) {
     EXPECT_TRUE(隐藏());
     ASSERT_TRUE(原子写文件(路径, "二"));
     EXPECT_TRUE(隐藏());
-    EXPECT_FALSE(隐藏文件(路径文本(目录 / "无此文件")));
+    EXPECT_FALSE(隐藏文件(目录.文件("无此文件")));
 #else
     fs::permissions(文本路径(路径), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(原子写文件(路径, "二"));

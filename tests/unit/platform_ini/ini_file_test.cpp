@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/path_text.h"
+#include "tests/fakes/scratch_dir.h"
 #include "text/gbk.h"
 
 using namespace k3;
@@ -15,14 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 struct INI夹具 : ::testing::Test {
-    void SetUp() override {
-        目录 = fs::temp_directory_path() /
-               ("k3_ini_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(目录);
-        路径 = 路径文本(目录 / 文本路径("配置.ini"));
-    }
-    void TearDown() override { fs::remove_all(目录); }
 
     void 写入(const std::string& 字节) { std::ofstream(文本路径(路径), std::ios::binary) << 字节; }
     std::string 读出() const {
@@ -30,8 +23,8 @@ struct INI夹具 : ::testing::Test {
         return {std::istreambuf_iterator<char>(文件), std::istreambuf_iterator<char>()};
     }
 
-    fs::path 目录;
-    std::string 路径;
+    fakes::测试目录 目录{"k3_ini_"};
+    std::string 路径 = 目录.文件("配置.ini");
     类_INI文件 ini;
 };
 
@@ -55,7 +48,7 @@ TEST_F(INI夹具, WritingCreatesTheFileAsGbkWithCrLfLines) {
     EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "1");
     EXPECT_EQ(ini.读文本(路径, 节, "带上开奖号", "假"), "真");
     // Nothing is left beside the file.
-    EXPECT_EQ(std::distance(fs::directory_iterator(目录), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(目录.路径), fs::directory_iterator()), 1);
 }
 
 TEST_F(INI夹具, ReadsLikeWindowsProfileFiles) {
@@ -80,9 +73,9 @@ TEST_F(INI夹具, GbkSecondBytesNeverMatchAsciiSyntax) {
 }
 
 TEST_F(INI夹具, UnwritablePlaceFailsWithoutThrowing) {
-    EXPECT_FALSE(ini.写文本(路径文本(目录 / "无此目录" / "k3.ini"), 节, "公式期数", "1"));
+    EXPECT_FALSE(ini.写文本(目录.文件("无此目录/k3.ini"), 节, "公式期数", "1"));
     // Something that cannot be read as a file is left alone rather than replaced.
-    const fs::path 目录项 = 目录 / "dir.ini";
+    const fs::path 目录项 = 目录.路径 / "dir.ini";
     fs::create_directories(目录项);
     EXPECT_FALSE(ini.写文本(路径文本(目录项), 节, "公式期数", "1"));
     EXPECT_EQ(ini.读文本(路径文本(目录项), 节, "公式期数", "3"), "3");

@@ -2,6 +2,7 @@
 #include "platform/file.h"
 #include "platform/path_text.h"
 #include "platform/process.h"
+#include "tests/fakes/scratch_dir.h"
 
 #include <chrono>
 #include <filesystem>
@@ -14,16 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct 进程夹具 : ::testing::Test {
-    void SetUp() override {
-        目录 = fs::temp_directory_path() /
-               ("k3_proc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(目录);
-        fs::create_directories(目录);
-    }
-    void TearDown() override { fs::remove_all(目录); }
-
-    std::string 在目录(const std::string& 名) const { return 路径文本(目录 / 文本路径(名)); }
+    std::string 在目录(const std::string& 名) const { return 目录.文件(名); }
     std::string 替身() const { return 系统->运行目录() + "/args_echo" + std::string(可执行后缀()); }
 
     // Waits for a condition with a generous limit; the programs under test run on their own.
@@ -38,7 +30,7 @@ struct 进程夹具 : ::testing::Test {
     }
 
     std::unique_ptr<类_文件与进程> 系统 = 新建系统文件与进程();
-    fs::path 目录;
+    fakes::测试目录 目录{"k3_proc_"};
 };
 
 } // namespace
@@ -59,7 +51,7 @@ TEST_F(进程夹具, StartsTheProgramWithEachArgumentAsItStands) {
         期望 += a + "\n";
     }
     EXPECT_EQ(读整个文件(输出), 期望);
-    EXPECT_FALSE(fs::exists(目录 / "x"));
+    EXPECT_FALSE(fs::exists(目录.路径 / "x"));
 }
 
 TEST_F(进程夹具, AProgramThatIsNotThereDoesNotStart) {
