@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "records/draw_table.h"
 #include "records/records.h"
 
 namespace k3 {
-
-// Rows (newest first) of field texts.
-using 开奖表 = std::vector<std::vector<std::string>>;
 
 class 类_开奖数据源 {
 public:

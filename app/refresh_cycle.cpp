@@ -19,18 +19,7 @@ bool 取开奖历史(类_应用上下文& 上下文, int 数目, 开奖历史& �
         上下文.消息框().提示("查询最近开奖数据失败！" + 上下文.开奖服务->取错误());
         return false;
     }
-    历史.assign(static_cast<std::size_t>(std::max(数目, 0)), 开奖记录{});
-    const std::size_t 行数 = std::min(表.size(), 历史.size());
-    for (std::size_t r = 0; r < 行数; ++r) {
-        const auto& 行 = 表[r];
-        const auto 列 = [&](std::size_t c) { return c < 行.size() ? 行[c] : std::string(); };
-        开奖记录& 记录 = 历史[r];
-        记录.期号前缀 = 列(0);
-        记录.期号 = 列(1);
-        记录.开奖时间 = 列(2);
-        记录.开奖号 = 列(3);
-        记录.序号 = 到整数(列(4));
-    }
+    历史 = 开奖表到历史(表, 数目);
     return true;
 }
 

@@ -6,10 +6,10 @@
 
 namespace k3 {
 
-// Asks `还要等` every `间隔毫秒` until it says no or `超时毫秒` have passed; true when it said no.
-template <typename 条件> bool 轮询等到否(条件 还要等, int 超时毫秒, int 间隔毫秒 = 100) {
+// Asks `条件` every `间隔毫秒` until it holds or `超时毫秒` have passed; true when it held.
+template <typename 条件类型> bool 轮询直到(条件类型 条件, int 超时毫秒, int 间隔毫秒 = 100) {
     const auto 期限 = std::chrono::steady_clock::now() + std::chrono::milliseconds(超时毫秒);
-    while (还要等()) {
+    while (!条件()) {
         if (std::chrono::steady_clock::now() >= 期限) {
             return false;
         }

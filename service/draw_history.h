@@ -1,6 +1,7 @@
 // Start-up helpers over the service client: connect by the settings and build the draw history.
 #pragma once
 
+#include "records/draw_table.h"
 #include "records/records.h"
 #include "service/draw_service.h"
 
@@ -13,10 +14,6 @@ namespace k3 {
 // client's 取错误 tells why.
 bool 按设置连接(类_开奖服务& 服务, const 服务设置& 设置, std::int32_t 应用编号,
                 const std::function<void()>& 处理等待事件 = {});
-
-// `数目` records from a draw table: columns 1 to 4 are 期号前缀, 期号, 开奖时间, 开奖号 and
-// the integer value of column 5 is 序号; records beyond the table's rows stay empty.
-开奖历史 开奖表到历史(const 开奖表& 表, int 数目);
 
 // 查询开奖 of `数目` draws made into a history of exactly `数目` records; false, and the history
 // unchanged, when the call fails.

@@ -1,6 +1,7 @@
 // The draw-data service client the program talks to: start-up data, newest draw, history, issue.
 #pragma once
 
+#include "records/draw_table.h"
 #include "records/records.h"
 #include "service/api_call.h"
 #include "service/json.h"
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace k3 {
-
-// A draw table as the service sends it: rows (newest first) of field texts, every row with the
-// same number of fields.
-using 开奖表 = std::vector<std::vector<std::string>>;
 
 class 类_开奖服务 {
 public:

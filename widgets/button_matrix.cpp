@@ -97,19 +97,11 @@ int 类_按钮矩阵::创建按钮(const std::string& 标题, int 左边, int �
 }
 
 bool 类_按钮矩阵::取按钮_索引(int 行索引, int 列索引, QPushButton*& 按钮) {
-    if (行索引 < 1) {
-        报错("取按钮_索引:行索引小于1 行索引=" + 整数到文本(行索引));
-    } else if (行索引 > 按钮行数) {
-        报错("取按钮_索引:行索引(" + 整数到文本(行索引) + ")超出最大行" + 整数到文本(按钮行数));
-    } else if (列索引 < 1) {
-        报错("取按钮_索引:列索引小于1 行索引=" + 整数到文本(列索引));
-    } else if (列索引 > 按钮列数) {
-        报错("取按钮_索引:列索引(" + 整数到文本(列索引) + ")超出最大列" + 整数到文本(按钮列数));
-    } else {
-        按钮 = 按钮表[static_cast<std::size_t>(行索引 - 1)][static_cast<std::size_t>(列索引 - 1)];
-        return true;
+    if (!检查行("取按钮_索引", 行索引, 按钮行数) || !检查列("取按钮_索引", 列索引, 按钮列数)) {
+        return false;
     }
-    return false;
+    按钮 = 按钮表[static_cast<std::size_t>(行索引 - 1)][static_cast<std::size_t>(列索引 - 1)];
+    return true;
 }
 
 QPushButton* 类_按钮矩阵::取按钮_文本(std::string_view 标题) {

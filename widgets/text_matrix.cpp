@@ -123,29 +123,37 @@ const std::string& 类_文本矩阵操作::单元(int 行索引, int 列索引) 
     return 行表[i][j];
 }
 
-bool 类_文本矩阵操作::检查坐标(std::string_view 操作名, int 行索引, int 列索引) {
+bool 类_文本矩阵操作::检查行(std::string_view 操作名, int 行索引, int 最大行) {
     const std::string 名(操作名);
     if (行索引 < 1) {
         报错(名 + ":行索引小于1 行索引=" + 数(行索引));
-    } else if (行索引 > 行数) {
-        报错(名 + ":行索引(" + 数(行索引) + ")超出最大行" + 数(行数));
-    } else if (列索引 < 1) {
-        报错(名 + ":列索引小于1 行索引=" + 数(列索引));
-    } else if (列索引 > 列数) {
-        报错(名 + ":列索引(" + 数(列索引) + ")超出最大列" + 数(列数));
+    } else if (行索引 > 最大行) {
+        报错(名 + ":行索引(" + 数(行索引) + ")超出最大行" + 数(最大行));
     } else {
         return true;
     }
     return false;
 }
 
-std::string 类_文本矩阵操作::取行文本(int 行索引) {
-    if (行索引 < 1) {
-        报错("取行文本:行索引小于1 行索引=" + 数(行索引));
-        return {};
+// The low-column message names 行索引 too, as it always has.
+bool 类_文本矩阵操作::检查列(std::string_view 操作名, int 列索引, int 最大列) {
+    const std::string 名(操作名);
+    if (列索引 < 1) {
+        报错(名 + ":列索引小于1 行索引=" + 数(列索引));
+    } else if (列索引 > 最大列) {
+        报错(名 + ":列索引(" + 数(列索引) + ")超出最大列" + 数(最大列));
+    } else {
+        return true;
     }
-    if (行索引 > 行数) {
-        报错("取行文本:行索引(" + 数(行索引) + ")超出最大行" + 数(行数));
+    return false;
+}
+
+bool 类_文本矩阵操作::检查坐标(std::string_view 操作名, int 行索引, int 列索引) {
+    return 检查行(操作名, 行索引, 行数) && 检查列(操作名, 列索引, 列数);
+}
+
+std::string 类_文本矩阵操作::取行文本(int 行索引) {
+    if (!检查行("取行文本", 行索引, 行数)) {
         return {};
     }
     // Matrices built from arrays keep no source rows.
@@ -154,12 +162,7 @@ std::string 类_文本矩阵操作::取行文本(int 行索引) {
 }
 
 std::string 类_文本矩阵操作::取列文本(int 列索引) {
-    if (列索引 < 1) {
-        报错("取列文本:列索引小于1 行索引=" + 数(列索引));
-        return {};
-    }
-    if (列索引 > 列数) {
-        报错("取列文本:列索引(" + 数(列索引) + ")超出最大列" + 数(列数));
+    if (!检查列("取列文本", 列索引, 列数)) {
         return {};
     }
     std::string 结果;

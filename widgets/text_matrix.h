@@ -69,9 +69,13 @@ protected:
     std::int32_t 固定列 = 0;
     std::int32_t 固定行 = 0;
 
+    // Each reports through 报错, with a message starting with `操作名`, an index below 1 or above
+    // the largest; true when the index is in range.
+    bool 检查行(std::string_view 操作名, int 行索引, int 最大行);
+    bool 检查列(std::string_view 操作名, int 列索引, int 最大列);
+
 private:
-    // Reports the first failing index check in the fixed order row-low, row-high, column-low,
-    // column-high, each message starting with `操作名`; true when both indices are in range.
+    // The row first, then the column, against this matrix's counts.
     bool 检查坐标(std::string_view 操作名, int 行索引, int 列索引);
     const std::string& 单元(int 行索引, int 列索引) const;
 

@@ -54,7 +54,7 @@ public:
             return true; // nothing there, so nothing runs it
         }
         const std::string 目标(真实);
-        return 轮询等到否([&] { return 有进程在运行(目标); }, 超时毫秒);
+        return 轮询直到([&] { return !有进程在运行(目标); }, 超时毫秒);
     }
 
     // Forks twice so that the program is adopted by init and never becomes our zombie; a pipe that

@@ -92,7 +92,7 @@ public:
         if (目标.empty() || GetFileAttributesW(目标.c_str()) == INVALID_FILE_ATTRIBUTES) {
             return true; // nothing there, so nothing runs it
         }
-        return 轮询等到否([&] { return 有进程在运行(目标); }, 超时毫秒);
+        return 轮询直到([&] { return !有进程在运行(目标); }, 超时毫秒);
     }
 
     // The program is named outright, so no search path decides what runs; it gets no console

@@ -138,6 +138,15 @@ public:
             }
         }
     }
+
+    bool 有项(const std::string& 文本, 窗口标识 值) const {
+        for (const 假列表项& 一项 : 项) {
+            if (一项.文本 == 文本 && 一项.值 == 值) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 } // namespace k3::测试

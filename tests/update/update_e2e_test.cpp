@@ -1,5 +1,6 @@
 // The whole update on a real display: the program asks, the user answers in its message box, the
 // embedded updater fetches the new build from the bundled service, checks it and swaps it in.
+#include "platform/poll.h"
 #include "tests/service/service_process.h"
 #include "tests/update/box_keys.h"
 
@@ -187,14 +188,7 @@ protected:
     }
 
     static bool 等到(const std::function<bool()>& 条件, std::chrono::milliseconds 时限) {
-        const auto 截止 = std::chrono::steady_clock::now() + 时限;
-        while (!条件()) {
-            if (std::chrono::steady_clock::now() > 截止) {
-                return false;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        return true;
+        return 轮询直到(条件, static_cast<int>(时限.count()), 50);
     }
 
     // The updater among this test's adopted children, running or already ended.

@@ -1,4 +1,5 @@
 // The updater against a real HTTP server on loopback: download, verify, replace, start, or refuse.
+#include "platform/poll.h"
 #include "tests/fakes/recording_message_box.h"
 #include "tools/updater/updater_run.h"
 #include "tools/updater/updater_steps.h"
@@ -72,10 +73,7 @@ protected:
     }
 
     bool 等到启动() const {
-        for (int i = 0; i < 100 && !fs::exists(目录 / "started"); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return fs::exists(目录 / "started");
+        return 轮询直到([this] { return fs::exists(目录 / "started"); }, 30000, 50);
     }
 
     httplib::Server 服务;

@@ -3,7 +3,9 @@
 // segment arriving as a message of its own, and the user's clipboard text is back afterwards.
 #include "broadcast/chat_window.h"
 #include "broadcast/chat_window_list.h"
+#include "platform/poll.h"
 #include "platform/win32/win32_desktop.h"
+#include "tests/fakes/chat_stub_records.h"
 #include "tests/fakes/fake_desktop.h"
 
 #include <windows.h>
@@ -26,27 +28,7 @@ using namespace std::chrono_literals;
 // Asks until the answer is yes or the time is up; the windows of a process just started take
 // their time to appear under Wine.
 bool 直到(const std::function<bool()>& 条件, std::chrono::milliseconds 最长 = 10s) {
-    const auto 截止 = std::chrono::steady_clock::now() + 最长;
-    while (!条件()) {
-        if (std::chrono::steady_clock::now() >= 截止) {
-            return false;
-        }
-        Sleep(20);
-    }
-    return true;
-}
-
-std::string 读文件(const std::filesystem::path& 路径) {
-    std::ifstream 文件(路径, std::ios::binary);
-    return {std::istreambuf_iterator<char>(文件), {}};
-}
-
-std::size_t 数(const std::string& 文本, const std::string& 片段) {
-    std::size_t 次 = 0;
-    for (std::size_t 位 = 文本.find(片段); 位 != std::string::npos; 位 = 文本.find(片段, 位 + 1)) {
-        ++次;
-    }
-    return 次;
+    return 轮询直到(条件, static_cast<int>(最长.count()), 20);
 }
 
 HWND 到HWND(窗口标识 句柄) {
@@ -120,30 +102,9 @@ protected:
         return 找到;
     }
 
-    std::vector<std::string> 消息(const std::string& 名) {
-        std::vector<std::string> 结果;
-        std::string 一条;
-        for (char 字符 : 读文件(目录 / 名)) {
-            if (字符 == '\x1e') {
-                结果.push_back(一条);
-                一条.clear();
-            } else {
-                一条 += 字符;
-            }
-        }
-        return 结果;
-    }
-
-    std::string 按键记录(const std::string& 名) { return 读文件(目录 / (名 + ".keys")); }
-
-    bool 有项(const std::string& 文本, 窗口标识 句柄) const {
-        for (const auto& 项 : 列表框.项) {
-            if (项.文本 == 文本 && 项.值 == 句柄) {
-                return true;
-            }
-        }
-        return false;
-    }
+    std::vector<std::string> 消息(const std::string& 名) { return 读消息(目录 / 名); }
+    std::string 按键记录(const std::string& 名) { return 读记录文件(目录 / (名 + ".keys")); }
+    bool 有项(const std::string& 文本, 窗口标识 句柄) const { return 列表框.有项(文本, 句柄); }
 
     std::filesystem::path 目录;
     PROCESS_INFORMATION 进程{};
@@ -191,8 +152,8 @@ TEST_F(桌面夹具, TypesEachSegmentIntoTheCheckedChatWindowsOnlyAndGivesTheCli
     EXPECT_EQ(消息("qq"), 期望);
     EXPECT_EQ(消息("wechat"), 期望);
     // Two send keys per segment reached each target, and not a key anywhere else.
-    EXPECT_EQ(数(按键记录("qq"), "Return"), 4u);
-    EXPECT_EQ(数(按键记录("wechat"), "Return"), 4u);
+    EXPECT_EQ(出现次数(按键记录("qq"), "Return"), 4u);
+    EXPECT_EQ(出现次数(按键记录("wechat"), "Return"), 4u);
     EXPECT_EQ(按键记录("excluded"), "");
     EXPECT_EQ(按键记录("other"), "");
     EXPECT_EQ(按键记录("closing"), "");

@@ -3,6 +3,7 @@
 // written out from the image a program carries, replacing and starting the program.
 #include "platform/file.h"
 #include "platform/path_text.h"
+#include "platform/poll.h"
 #include "platform/process.h"
 #include "service_process.h"
 #include "tests/fakes/recording_message_box.h"
@@ -48,10 +49,7 @@ protected:
     }
 
     bool 等到启动() const {
-        for (int i = 0; i < 600 && !fs::exists(目录.路径 / "started"); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return fs::exists(目录.路径 / "started");
+        return 轮询直到([this] { return fs::exists(目录.路径 / "started"); }, 30000, 50);
     }
 
     static 服务进程* 服务_;

@@ -5,6 +5,7 @@
 #include "platform/x11/x11_clipboard.h"
 #include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_windows.h"
+#include "tests/fakes/chat_stub_records.h"
 #include "tests/fakes/fake_desktop.h"
 #include "tests/fakes/memory_ini.h"
 #include "tests/x11/x11_session.h"
@@ -24,13 +25,6 @@ using namespace k3::测试;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::string 读文件(const std::filesystem::path& 路径) {
-    std::ifstream 文件(路径, std::ios::binary);
-    std::stringstream 内容;
-    内容 << 文件.rdbuf();
-    return 内容.str();
-}
 
 // The program's waits, with a hook that runs at the start of each one: the test's hand on the
 // desktop in the middle of a delivery.
@@ -133,39 +127,10 @@ struct 桌面夹具 : ::testing::TestWithParam<bool> {
         return 结果->first;
     }
 
-    std::vector<std::string> 消息(const std::string& 名) {
-        std::vector<std::string> 结果;
-        std::string 一条;
-        for (char 字符 : 读文件(目录 / 名)) {
-            if (字符 == '\x1e') {
-                结果.push_back(一条);
-                一条.clear();
-            } else {
-                一条 += 字符;
-            }
-        }
-        return 结果;
-    }
-
-    std::string 按键记录(const std::string& 名) { return 读文件(目录 / (名 + ".keys")); }
-
-    bool 有项(const std::string& 文本, 窗口标识 句柄) const {
-        for (const auto& 项 : 列表框.项) {
-            if (项.文本 == 文本 && 项.值 == 句柄) {
-                return true;
-            }
-        }
-        return false;
-    }
+    std::vector<std::string> 消息(const std::string& 名) { return 读消息(目录 / 名); }
+    std::string 按键记录(const std::string& 名) { return 读记录文件(目录 / (名 + ".keys")); }
+    bool 有项(const std::string& 文本, 窗口标识 句柄) const { return 列表框.有项(文本, 句柄); }
 };
-
-std::size_t 数(const std::string& 文本, const std::string& 片段) {
-    std::size_t 次 = 0;
-    for (std::size_t 位 = 文本.find(片段); 位 != std::string::npos; 位 = 文本.find(片段, 位 + 1)) {
-        ++次;
-    }
-    return 次;
-}
 
 TEST_P(桌面夹具, TypesIntoTheCheckedChatWindowsOnly) {
     占有剪贴板("用户原来的剪贴板");
@@ -198,8 +163,8 @@ TEST_P(桌面夹具, TypesIntoTheCheckedChatWindowsOnly) {
     EXPECT_EQ(消息("qq"), 期望);
     EXPECT_EQ(消息("wechat"), 期望);
     // Two send keys per segment reached each target, and not a key anywhere else.
-    EXPECT_EQ(数(按键记录("qq"), "Return"), 4u);
-    EXPECT_EQ(数(按键记录("wechat"), "Return"), 4u);
+    EXPECT_EQ(出现次数(按键记录("qq"), "Return"), 4u);
+    EXPECT_EQ(出现次数(按键记录("wechat"), "Return"), 4u);
     EXPECT_EQ(按键记录("excluded"), "");
     EXPECT_EQ(别人读剪贴板(), "用户原来的剪贴板");
 
@@ -233,7 +198,7 @@ TEST_P(桌面夹具, WindowClosedInTheMiddleOfItsDeliveryGetsNoFurtherKeyNorDoes
 
     EXPECT_TRUE(直到([&] { return 消息("second").size() >= 2; }, 3s));
     EXPECT_EQ(消息("second"), (std::vector<std::string>{"甲", "乙"}));
-    EXPECT_EQ(数(按键记录("second"), "Return"), 4u);
+    EXPECT_EQ(出现次数(按键记录("second"), "Return"), 4u);
     EXPECT_EQ(按键记录("bystander"), "");
     EXPECT_EQ(别人读剪贴板(), "用户原来的剪贴板");
 }
@@ -344,26 +309,3 @@ INSTANTIATE_TEST_SUITE_P(窗口管理器, 桌面夹具, ::testing::Values(false,
                          [](const auto& 信息) { return 信息.param ? "Openbox" : "NoWM"; });
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    // A display of its own: keys typed here must not reach another test's windows.
-    类_私有X服务器 服务器;
-    if (!服务器.启动()) {
-        std::fprintf(stderr, "cannot start Xvfb\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const auto 目录 =
-            std::filesystem::temp_directory_path() / ("k3-runtime-" + std::to_string(getpid()));
-        std::filesystem::create_directories(目录);
-        std::filesystem::permissions(目录, std::filesystem::perms::owner_all);
-        qputenv("XDG_RUNTIME_DIR", 目录.string().c_str());
-    }
-    QApplication 应用(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -3,11 +3,7 @@
 #include "app/context.h"
 #include "app/group_send_hookup.h"
 #include "app/main_window.h"
-#include "tests/fakes/fake_clock.h"
-#include "tests/fakes/fake_draw_source.h"
-#include "tests/fakes/memory_ini.h"
-#include "tests/fakes/recording_browser.h"
-#include "tests/fakes/recording_message_box.h"
+#include "tests/fakes/fake_platform.h"
 #include "tests/x11/x11_session.h"
 
 #include <QApplication>
@@ -33,13 +29,7 @@ TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
         {K3_CHAT_STUB, "window", "TXGuiFoundation", "彩票交流群", 输出.string(), "ctrl-enter"});
     ASSERT_TRUE(聊天 && 聊天->读一行(5s));
 
-    平台部件 平台;
-    平台.消息框 = std::make_unique<fakes::类_记录消息框>();
-    平台.配置文件 = std::make_unique<fakes::类_内存配置>();
-    平台.时钟 = std::make_unique<fakes::类_假时钟>();
-    平台.浏览器 = std::make_unique<fakes::类_记录浏览器>();
-    平台.开奖服务 = std::make_unique<fakes::类_假开奖数据源>();
-    类_应用上下文 上下文(std::move(平台));
+    类_应用上下文 上下文(fakes::假平台());
     上下文.版本.软件名称 = "快3计划";
     MainWindow 主窗口(上下文);
     类_群发接入 接入(上下文, 主窗口);
@@ -77,18 +67,3 @@ TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    类_私有X服务器 服务器;
-    if (!服务器.启动()) {
-        std::fprintf(stderr, "cannot start Xvfb\n");
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication 应用(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -5,35 +5,17 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "tests/fakes/fake_clock.h"
-#include "tests/fakes/fake_draw_source.h"
-#include "tests/fakes/memory_ini.h"
-#include "tests/fakes/recording_browser.h"
-#include "tests/fakes/recording_message_box.h"
+#include "tests/fakes/fake_platform.h"
 
 using namespace k3;
 namespace fs = std::filesystem;
-
-namespace {
-
-平台部件 假平台() {
-    平台部件 平台;
-    平台.消息框 = std::make_unique<fakes::类_记录消息框>();
-    平台.配置文件 = std::make_unique<fakes::类_内存配置>();
-    平台.时钟 = std::make_unique<fakes::类_假时钟>();
-    平台.浏览器 = std::make_unique<fakes::类_记录浏览器>();
-    平台.开奖服务 = std::make_unique<fakes::类_假开奖数据源>();
-    return 平台;
-}
-
-} // namespace
 
 TEST(应用上下文, StartsEmptyAndTheInitialisersRemoveALeftoverUpdater) {
     const fs::path 目录 = fs::temp_directory_path() / ("k3_ctx_" + std::to_string(getpid()));
     fs::create_directories(目录);
     std::ofstream(目录 / "更新器") << "old";
 
-    类_应用上下文 上下文(假平台());
+    类_应用上下文 上下文(fakes::假平台());
     EXPECT_TRUE(上下文.历史.empty());
     EXPECT_EQ(上下文.当前开奖状态, 开奖状态{});
     EXPECT_EQ(上下文.倒计时计数, 0);

@@ -1,13 +1,12 @@
 // Tests of the system's files and processes against a real stand-in program beside the test.
 #include "platform/file.h"
 #include "platform/path_text.h"
+#include "platform/poll.h"
 #include "platform/process.h"
 #include "tests/fakes/scratch_dir.h"
 
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace k3;
 namespace fs = std::filesystem;
@@ -17,17 +16,6 @@ namespace {
 struct 进程夹具 : ::testing::Test {
     std::string 在目录(const std::string& 名) const { return 目录.文件(名); }
     std::string 替身() const { return 系统->运行目录() + "/args_echo" + std::string(可执行后缀()); }
-
-    // Waits for a condition with a generous limit; the programs under test run on their own.
-    template <typename 条件> static bool 等到(条件 c) {
-        for (int i = 0; i < 600; ++i) {
-            if (c()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
 
     std::unique_ptr<类_文件与进程> 系统 = 新建系统文件与进程();
     fakes::测试目录 目录{"k3_proc_"};
@@ -45,7 +33,7 @@ TEST_F(进程夹具, StartsTheProgramWithEachArgumentAsItStands) {
     std::vector<std::string> 实参{输出};
     实参.insert(实参.end(), 参数.begin(), 参数.end());
     ASSERT_TRUE(系统->启动分离(替身(), 实参));
-    ASSERT_TRUE(等到([&] { return 读整个文件(输出).has_value(); }));
+    ASSERT_TRUE(轮询直到([&] { return 读整个文件(输出).has_value(); }, 30000, 50));
     std::string 期望 = std::to_string(参数.size()) + "\n";
     for (const auto& a : 参数) {
         期望 += a + "\n";
@@ -67,7 +55,7 @@ TEST_F(进程夹具, WaitsUntilNoProcessRunsTheExecutable) {
     EXPECT_TRUE(系统->等待程序退出(程序, 0)); // not started yet
     const std::string 信号 = 在目录("可以退出");
     ASSERT_TRUE(系统->启动分离(程序, {"--wait-for", 信号}));
-    ASSERT_TRUE(等到([&] { return !系统->等待程序退出(程序, 0); }));
+    ASSERT_TRUE(轮询直到([&] { return !系统->等待程序退出(程序, 0); }, 30000, 50));
     EXPECT_FALSE(系统->等待程序退出(程序, 200));
     ASSERT_TRUE(原子写文件(信号, ""));
     EXPECT_TRUE(系统->等待程序退出(程序, 60000));
