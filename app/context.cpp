@@ -2,7 +2,6 @@
 #include "app/context.h"
 
 #include <QCoreApplication>
-#include <filesystem>
 #include <system_error>
 
 #include "app/main_display.h"
@@ -54,8 +53,7 @@ void 类_应用上下文::请求结束() {
 void 运行初始化(类_应用上下文& 上下文, const std::string& 程序目录) {
     // An updater left behind by an earlier update is removed before any window opens.
     上下文.更新器路径 = 更新器路径(程序目录);
-    std::error_code 错误;
-    std::filesystem::remove(上下文.更新器路径, 错误);
+    上下文.文件与进程().删除文件(上下文.更新器路径);
     // The play-name patterns compile when the context is made; the edition comes last.
     上下文.版本 = 本版版本信息();
 }

@@ -1,9 +1,9 @@
 # Files, the settings file and the clocks: plain C++ over the system's file and time calls.
 if(WIN32)
-    # UTF-8 text to and from the wide Windows functions, and the wide command line.
-    add_library(k3_platform_wide STATIC win32/wide_text.cpp win32/command_line.cpp)
+    # The wide command line, and the code-page conversions the wide Windows functions need.
+    add_library(k3_platform_wide STATIC win32/command_line.cpp)
     target_include_directories(k3_platform_wide PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(k3_platform_wide PUBLIC shell32 PRIVATE k3_options)
+    target_link_libraries(k3_platform_wide PUBLIC text shell32 PRIVATE k3_options)
 
     add_library(k3_platform_file STATIC win32/win32_file.cpp)
     target_link_libraries(k3_platform_file PRIVATE k3_platform_wide)

@@ -1,6 +1,8 @@
 // UTF-8 and GBK conversion through the Windows code-page functions (code page 936).
 #include "text/gbk.h"
 
+#include "text/code_page_win32.h"
+
 #include <windows.h>
 
 namespace k3 {
@@ -23,37 +25,6 @@ std::size_t 序列长度(unsigned char 首) {
         return 4;
     }
     return 0;
-}
-
-// Converts one piece strictly; nothing when the piece is not valid in `代码页`.
-bool 宽化(UINT 代码页, std::string_view 片, std::wstring& 出) {
-    if (片.empty()) {
-        出.clear();
-        return true;
-    }
-    const int 长 = MultiByteToWideChar(代码页, MB_ERR_INVALID_CHARS, 片.data(),
-                                       static_cast<int>(片.size()), nullptr, 0);
-    if (长 <= 0) {
-        return false;
-    }
-    出.resize(static_cast<std::size_t>(长));
-    MultiByteToWideChar(代码页, MB_ERR_INVALID_CHARS, 片.data(), static_cast<int>(片.size()),
-                        出.data(), 长);
-    return true;
-}
-
-std::string 窄化(UINT 代码页, std::wstring_view 宽) {
-    if (宽.empty()) {
-        return {};
-    }
-    const int 长 = WideCharToMultiByte(代码页, 0, 宽.data(), static_cast<int>(宽.size()), nullptr,
-                                       0, nullptr, nullptr);
-    std::string 出(static_cast<std::size_t>(长 > 0 ? 长 : 0), '\0');
-    if (长 > 0) {
-        WideCharToMultiByte(代码页, 0, 宽.data(), static_cast<int>(宽.size()), 出.data(), 长,
-                            nullptr, nullptr);
-    }
-    return 出;
 }
 
 // One UTF-16 character (one or two units) in GBK, or nothing when GBK has no such character.
@@ -93,7 +64,7 @@ std::string 转GBK(std::string_view utf8) {
         // Converts character by character so that each invalid sequence or unmappable character
         // becomes exactly one "?", with the rest of a bad sequence's continuation bytes skipped.
         const std::size_t 长 = 序列长度(首);
-        if (长 == 0 || i + 长 > utf8.size() || !宽化(CP_UTF8, utf8.substr(i, 长), 宽)) {
+        if (长 == 0 || i + 长 > utf8.size() || !无误宽化(utf8.substr(i, 长), CP_UTF8, 宽)) {
             结果 += '?';
             ++i;
             while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) {
@@ -124,8 +95,8 @@ std::string 转UTF8(std::string_view gbk) {
         // A double-byte character: lead byte 0x81-0xFE, trail byte 0x40-0xFE but not 0x7F.
         const auto 尾 = i + 1 < gbk.size() ? static_cast<unsigned char>(gbk[i + 1]) : 0u;
         if (首 >= 0x81 && 首 <= 0xFE && 尾 >= 0x40 && 尾 <= 0xFE && 尾 != 0x7F &&
-            宽化(代码页GBK, gbk.substr(i, 2), 宽) && 宽.size() == 1) {
-            结果 += 窄化(CP_UTF8, 宽);
+            无误宽化(gbk.substr(i, 2), 代码页GBK, 宽) && 宽.size() == 1) {
+            结果 += 窄化(宽);
             i += 2;
             continue;
         }

@@ -1,7 +1,7 @@
 // Reads the wide command line so that arguments outside the ANSI code page survive.
 #include "platform/win32/command_line.h"
 
-#include "platform/win32/wide_text.h"
+#include "text/code_page_win32.h"
 
 #include <windows.h>
 

@@ -3,6 +3,7 @@
 #include "platform/win32/win32_desktop.h"
 
 #include "platform/window_title.h"
+#include "text/code_page_win32.h"
 
 #include <windows.h>
 
@@ -22,18 +23,8 @@ HWND 到HWND(窗口标识 句柄) {
 }
 
 // Text between the system's ANSI code page (GBK on a Chinese system) and UTF-8.
-std::string 转换(const std::string& 文本, UINT 来源页, UINT 目标页) {
-    if (文本.empty()) {
-        return {};
-    }
-    const int 宽长 =
-        MultiByteToWideChar(来源页, 0, 文本.data(), static_cast<int>(文本.size()), nullptr, 0);
-    std::wstring 宽(static_cast<std::size_t>(宽长), L'\0');
-    MultiByteToWideChar(来源页, 0, 文本.data(), static_cast<int>(文本.size()), 宽.data(), 宽长);
-    const int 长 = WideCharToMultiByte(目标页, 0, 宽.data(), 宽长, nullptr, 0, nullptr, nullptr);
-    std::string 结果(static_cast<std::size_t>(长), '\0');
-    WideCharToMultiByte(目标页, 0, 宽.data(), 宽长, 结果.data(), 长, nullptr, nullptr);
-    return 结果;
+std::string 转换(std::string_view 文本, UINT 来源页, UINT 目标页) {
+    return 窄化(宽化(文本, 来源页), 目标页);
 }
 
 std::string 标题(HWND 窗口) {

@@ -2,7 +2,7 @@
 // page work; replacement through ReplaceFileW, which keeps the old file's attributes.
 #include "platform/file.h"
 
-#include "platform/win32/wide_text.h"
+#include "text/code_page_win32.h"
 
 #include <windows.h>
 

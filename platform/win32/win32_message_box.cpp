@@ -1,7 +1,7 @@
 // MessageBoxW with the same caption and buttons as the Qt boxes.
 #include "platform/win32/win32_message_box.h"
 
-#include "platform/win32/wide_text.h"
+#include "text/code_page_win32.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 
 #include "platform/file.h"
 #include "platform/poll.h"
-#include "platform/win32/wide_text.h"
+#include "text/code_page_win32.h"
 
 #include <windows.h>
 

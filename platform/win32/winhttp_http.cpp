@@ -3,7 +3,7 @@
 // kept, a connect timeout, a bound on the whole request and a cap on the body.
 #include "platform/http.h"
 
-#include "platform/win32/wide_text.h"
+#include "text/code_page_win32.h"
 
 #include <windows.h>
 

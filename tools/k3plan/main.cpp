@@ -13,6 +13,7 @@
 #include "platform/win32/command_line.h"
 #endif
 
+#include "platform/file.h"
 #include "records/records.h"
 #include "service/draw_history.h"
 #include "service/settings.h"
@@ -73,25 +74,6 @@ std::optional<int> 读期数(std::string_view 文本) {
         return std::nullopt;
     }
     return static_cast<int>(值);
-}
-
-std::optional<std::string> 读文件(const std::string& 路径) {
-    std::FILE* 文件 = std::fopen(路径.c_str(), "rb");
-    if (文件 == nullptr) {
-        return std::nullopt;
-    }
-    std::string 内容;
-    char 缓冲[65536];
-    std::size_t 读数;
-    while ((读数 = std::fread(缓冲, 1, sizeof 缓冲, 文件)) > 0) {
-        内容.append(缓冲, 读数);
-    }
-    const bool 出错 = std::ferror(文件) != 0;
-    std::fclose(文件);
-    if (出错) {
-        return std::nullopt;
-    }
-    return 内容;
 }
 
 // The last 50 draws from the service, as the program fetches them at start; the client's error
@@ -192,7 +174,7 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
 
-    const auto 内容 = 读文件(*历史文件);
+    const auto 内容 = k3::读整个文件(*历史文件);
     if (!内容) {
         std::cerr << "k3plan: cannot read the history file '" << *历史文件 << "'\n";
         return 1;

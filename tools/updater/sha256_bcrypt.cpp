@@ -1,5 +1,5 @@
 // SHA-256 through the Windows CNG primitives (bcrypt.dll).
-#include "tools/updater/updater_steps.h"
+#include "tools/updater/sha256.h"
 
 #include <windows.h>
 
@@ -11,7 +11,6 @@
 
 namespace k3 {
 
-// An empty text when CNG fails: it never equals a digest, so the download is refused.
 std::string 取SHA256(std::string_view 字节) {
     BCRYPT_ALG_HANDLE 算法 = nullptr;
     if (BCryptOpenAlgorithmProvider(&算法, BCRYPT_SHA256_ALGORITHM, nullptr, 0) < 0) {

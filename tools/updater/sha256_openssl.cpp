@@ -1,5 +1,5 @@
 // SHA-256 through OpenSSL's EVP interface.
-#include "tools/updater/updater_steps.h"
+#include "tools/updater/sha256.h"
 
 #include <openssl/evp.h>
 

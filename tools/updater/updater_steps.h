@@ -8,6 +8,7 @@
 
 #include "platform/http.h"
 #include "platform/process.h"
+#include "tools/updater/sha256.h"
 
 namespace k3 {
 
@@ -31,9 +32,6 @@ std::optional<更新参数> 读更新参数(const std::vector<std::string>& 实�
 // The digest of a ".sha256" file: 64 hex digits, optionally followed by white space and a file
 // name, as sha256sum writes it; in lower case. Nothing when the text is not of that form.
 std::optional<std::string> 读摘要文件(std::string_view 文本);
-
-// SHA-256 of the bytes as 64 lower-case hex digits.
-std::string 取SHA256(std::string_view 字节);
 
 // Downloads, verifies and installs the new program in `目录`, then starts it. On any failure the
 // old program is left as it was and the result says why.
