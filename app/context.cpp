@@ -2,11 +2,13 @@
 #include "app/context.h"
 
 #include <QCoreApplication>
+#include <filesystem>
 #include <system_error>
 
 #include "app/main_display.h"
 #include "app/program_flow.h"
 #include "app/splash.h"
+#include "platform/path_text.h"
 #include "update/update_check.h"
 
 namespace k3 {
@@ -48,6 +50,11 @@ void 类_应用上下文::释放() {
 void 类_应用上下文::请求结束() {
     结束请求_ = true;
     QCoreApplication::exit(0);
+}
+
+std::string 当前目录配置路径() {
+    std::error_code 错误;
+    return 路径文本(std::filesystem::current_path(错误) / 文本路径("配置.ini"));
 }
 
 void 运行初始化(类_应用上下文& 上下文, const std::string& 程序目录) {

@@ -86,6 +86,10 @@ private:
     bool 结束请求_ = false;
 };
 
+// "配置.ini" in the current directory, where the main window and the group-send window keep their
+// settings. A current directory that has gone leaves the file name alone: reads give defaults.
+std::string 当前目录配置路径();
+
 // The initialisers, in their order: remove a leftover updater beside the executable, compile the
 // play names, set the edition. `程序目录` is the folder of the executable.
 void 运行初始化(类_应用上下文& 上下文, const std::string& 程序目录);

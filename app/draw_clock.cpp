@@ -1,10 +1,10 @@
 // The draw clock's countdown text and its poll for new draws.
 #include "app/draw_clock.h"
 
-#include <limits>
 #include <vector>
 
 #include "text/numbers.h"
+#include "text/utf8.h"
 
 namespace k3 {
 
@@ -14,17 +14,6 @@ constexpr std::int64_t 轮询间隔秒 = 6;
 
 std::string 两位(std::int32_t 值) {
     return (值 < 10 ? "0" : "") + 整数到文本(值);
-}
-
-// The last three UTF-8 characters (fewer when the text is shorter).
-std::string 末三字(const std::string& 文本) {
-    std::size_t 位置 = 文本.size();
-    for (int 个数 = 0; 个数 < 3 && 位置 > 0; ++个数) {
-        do {
-            --位置;
-        } while (位置 > 0 && (static_cast<unsigned char>(文本[位置]) & 0xC0) == 0x80);
-    }
-    return 文本.substr(位置);
 }
 
 } // namespace
@@ -71,7 +60,7 @@ bool 类_开奖时钟::检查新开奖(开奖状态& 目标) {
     }
     轮询_.上次尝试秒 = 现在;
     轮询_.正在轮询 = true;
-    if (末三字(数据源_.取最新期号()) == 状态_.最新开奖.期号) {
+    if (末尾字符(数据源_.取最新期号(), 3) == 状态_.最新开奖.期号) {
         轮询_.正在轮询 = false;
         return false;
     }

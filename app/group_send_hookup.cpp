@@ -3,9 +3,6 @@
 
 #include "app/context.h"
 #include "app/main_window.h"
-#include "platform/path_text.h"
-
-#include <filesystem>
 
 namespace k3 {
 
@@ -13,9 +10,7 @@ namespace k3 {
     : 上下文_(上下文), 桌面_(新建桌面部件()) {
     列表_ = std::make_unique<类_聊天窗口列表>(
         桌面接口{*桌面_.窗口, *桌面_.键盘, *桌面_.剪贴板, *桌面_.等待器});
-    // A current directory that has gone leaves the file name alone: reads give the defaults.
-    std::error_code 错误;
-    上下文.群发配置路径 = 路径文本(std::filesystem::current_path(错误) / 文本路径("配置.ini"));
+    上下文.群发配置路径 = 当前目录配置路径();
     群发依赖 依赖{*列表_,
                   上下文.配置文件(),
                   {上下文.群发配置路径, 上下文.版本.软件名称},

@@ -10,13 +10,11 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QWheelEvent>
-#include <filesystem>
 
 #include "app/context.h"
 #include "app/main_display.h"
 #include "app/program_flow.h"
 #include "app/refresh_cycle.h"
-#include "platform/path_text.h"
 #include "text/numbers.h"
 
 namespace k3 {
@@ -191,9 +189,7 @@ void MainWindow::建控件() {
 
 bool MainWindow::创建() {
     auto& 上下文 = 上下文_;
-    // A current directory that has gone leaves the file name alone: reads give the defaults.
-    std::error_code 错误;
-    上下文.主窗口配置路径 = 路径文本(std::filesystem::current_path(错误) / 文本路径("配置.ini"));
+    上下文.主窗口配置路径 = 当前目录配置路径();
     上下文.配置文件().隐藏(上下文.主窗口配置路径);
     上下文.主窗口显示->置标题(上下文.版本.软件名称);
     QPalette 白底 = palette();

@@ -25,6 +25,8 @@ public:
     // Clears every cycle, selects the planner and replays the whole history, oldest first.
     void 切换计划员(std::string_view 名);
     void 输入开奖(const 开奖记录& 记录);
+    // Feeds the whole history to the engine, oldest draw first, and refreshes the plan box.
+    void 重放历史();
     void 刷新显示();
     // 1-based position among the selected plays, 0 when absent.
     int 已选位置(std::string_view 玩法名) const;

@@ -11,7 +11,6 @@
 #include "app/update_check.h"
 #include "engine/plan_loader.h"
 #include "text/numbers.h"
-#include "text/split.h"
 
 namespace k3 {
 

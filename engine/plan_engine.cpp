@@ -4,6 +4,7 @@
 #include "engine/digest.h"
 #include "text/numbers.h"
 #include "text/split.h"
+#include "text/utf8.h"
 
 namespace k3 {
 
@@ -61,13 +62,7 @@ int 类_计划引擎::查找计划(std::string_view 计划名) const {
 
 std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) const {
     // The last two characters, not bytes: a character may take several bytes.
-    std::size_t 起点 = 期号.size();
-    for (int 字符 = 0; 字符 < 2 && 起点 > 0; ++字符) {
-        do {
-            --起点;
-        } while (起点 > 0 && (static_cast<unsigned char>(期号[起点]) & 0xC0) == 0x80);
-    }
-    const std::string_view 末两位 = 期号.substr(起点);
+    const std::string_view 末两位 = 末尾字符(期号, 2);
     std::int64_t x = std::int64_t{到整数(末两位)} + 偏移;
     if (x > 每日期数_) {
         // Repeated subtraction, done in one step so that a huge offset cannot spin.

@@ -6,7 +6,6 @@
 
 #include "engine/lcg.h"
 #include "text/numbers.h"
-#include "text/split.h"
 
 namespace k3 {
 namespace {

@@ -2,6 +2,8 @@
 // last match ended.
 #include "engine/regex.h"
 
+#include "text/utf8.h"
+
 namespace k3 {
 
 std::vector<匹配结果> 类_正则::查找全部(std::string_view 文本) const {
@@ -16,7 +18,7 @@ std::vector<匹配结果> 类_正则::查找全部(std::string_view 文本) cons
                 break;
             }
             ++下一;
-            while (下一 < 文本.size() && (static_cast<unsigned char>(文本[下一]) & 0xC0) == 0x80) {
+            while (下一 < 文本.size() && 是UTF8后续字节(文本[下一])) {
                 ++下一;
             }
         }

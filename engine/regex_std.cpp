@@ -1,6 +1,7 @@
 // The engine's regular expressions over std::wregex (ECMAScript), for systems without PCRE2.
 // The patterns are Perl-style; the few constructs whose meaning differs are rewritten first.
 #include "engine/regex.h"
+#include "text/utf8.h"
 
 #include <regex>
 
@@ -19,38 +20,11 @@ bool 解码(std::string_view 文本, std::wstring& 宽, std::vector<std::size_t>
     位置.clear();
     std::size_t i = 0;
     while (i < 文本.size()) {
-        const auto 首 = static_cast<unsigned char>(文本[i]);
-        std::size_t 长 = 0;
-        char32_t 码 = 0;
-        if (首 < 0x80) {
-            长 = 1;
-            码 = 首;
-        } else if (首 >= 0xC2 && 首 <= 0xDF) {
-            长 = 2;
-            码 = 首 & 0x1F;
-        } else if (首 >= 0xE0 && 首 <= 0xEF) {
-            长 = 3;
-            码 = 首 & 0x0F;
-        } else if (首 >= 0xF0 && 首 <= 0xF4) {
-            长 = 4;
-            码 = 首 & 0x07;
-        } else {
+        const std::size_t 长 = UTF8序列长度(文本.substr(i));
+        if (长 == 0) {
             return false;
         }
-        if (i + 长 > 文本.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < 长; ++k) {
-            const auto 续 = static_cast<unsigned char>(文本[i + k]);
-            if ((续 & 0xC0) != 0x80) {
-                return false;
-            }
-            码 = (码 << 6) | (续 & 0x3F);
-        }
-        const bool 过长 = (长 == 3 && 码 < 0x800) || (长 == 4 && 码 < 0x10000);
-        if (过长 || 码 > 0x10FFFF || (码 >= 0xD800 && 码 <= 0xDFFF)) {
-            return false;
-        }
+        char32_t 码 = UTF8码点(文本.substr(i, 长));
         if constexpr (sizeof(wchar_t) == 2) {
             if (码 >= 0x10000) {
                 码 -= 0x10000;

@@ -7,6 +7,7 @@
 
 #include "platform/file.h"
 #include "text/gbk.h"
+#include "text/split.h"
 
 namespace k3 {
 
@@ -51,35 +52,6 @@ std::size_t 查找字符(std::string_view 行, char 字符) {
         }
     }
     return std::string_view::npos;
-}
-
-std::string_view 去空白(std::string_view s) {
-    const auto 空白 = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && 空白(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && 空白(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-std::vector<std::string> 分行(const std::string& 内容) {
-    std::vector<std::string> 行表;
-    std::size_t 起点 = 0;
-    while (起点 < 内容.size()) {
-        std::size_t 终点 = 内容.find('\n', 起点);
-        if (终点 == std::string::npos) {
-            终点 = 内容.size();
-        }
-        std::string 行 = 内容.substr(起点, 终点 - 起点);
-        if (!行.empty() && 行.back() == '\r') {
-            行.pop_back();
-        }
-        行表.push_back(std::move(行));
-        起点 = 终点 + 1;
-    }
-    return 行表;
 }
 
 // The section name of a "[name]" line.

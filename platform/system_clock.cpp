@@ -11,16 +11,6 @@ namespace k3 {
 
 namespace {
 
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's days_from_civil).
-std::int64_t 日数(std::int64_t 年, unsigned 月, unsigned 日) {
-    年 -= 月 <= 2;
-    const std::int64_t 纪 = (年 >= 0 ? 年 : 年 - 399) / 400;
-    const auto 纪内年 = static_cast<unsigned>(年 - 纪 * 400);
-    const unsigned 年内日 = (153 * (月 > 2 ? 月 - 3 : 月 + 9) + 2) / 5 + 日 - 1;
-    const unsigned 纪内日 = 纪内年 * 365 + 纪内年 / 4 - 纪内年 / 100 + 年内日;
-    return 纪 * 146097 + static_cast<std::int64_t>(纪内日) - 719468;
-}
-
 // Reads 1 to `最多` digits at `位置`.
 std::optional<int> 读数字(std::string_view 文本, std::size_t& 位置, std::size_t 最多) {
     std::size_t 个数 = 0;
@@ -44,15 +34,6 @@ bool 读分隔(std::string_view 文本, std::size_t& 位置, std::string_view �
     return false;
 }
 
-bool 是闰年(int 年) {
-    return (年 % 4 == 0 && 年 % 100 != 0) || 年 % 400 == 0;
-}
-
-int 月天数(int 年, int 月) {
-    static constexpr int 天数[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return 月 == 2 && 是闰年(年) ? 29 : 天数[月 - 1];
-}
-
 } // namespace
 
 std::int64_t 本地时间按偏移到UTC秒(std::string_view 文本, std::int64_t 偏移秒) {
@@ -69,7 +50,13 @@ std::int64_t 本地时间按偏移到UTC秒(std::string_view 文本, std::int64_
         return 0;
     }
     const auto 日 = 读数字(文本, 位置, 2);
-    if (!日 || *月 < 1 || *月 > 12 || *日 < 1 || *日 > 月天数(*年, *月)) {
+    if (!日) {
+        return 0;
+    }
+    using namespace std::chrono;
+    const year_month_day 日期{year{*年}, month{static_cast<unsigned>(*月)},
+                              day{static_cast<unsigned>(*日)}};
+    if (!日期.ok()) {
         return 0;
     }
     int 时 = 0, 分 = 0, 秒 = 0;
@@ -105,7 +92,7 @@ std::int64_t 本地时间按偏移到UTC秒(std::string_view 文本, std::int64_
         return 0;
     }
     const std::int64_t 本地秒 =
-        日数(*年, static_cast<unsigned>(*月), static_cast<unsigned>(*日)) * 86400 + 时 * 3600 +
+        static_cast<std::int64_t>(sys_days{日期}.time_since_epoch().count()) * 86400 + 时 * 3600 +
         分 * 60 + 秒;
     return 本地秒 - 偏移秒;
 }

@@ -5,6 +5,7 @@
 #include "service/settings.h"
 #include "text/numbers.h"
 #include "text/split.h"
+#include "text/utf8.h"
 
 #include <ctime>
 
@@ -215,47 +216,7 @@ int 随机数自(std::int32_t 启动毫秒数, std::int64_t 时间戳) {
 }
 
 std::string 整理UTF8(std::string_view 文本) {
-    std::string 结果;
-    结果.reserve(文本.size());
-    std::size_t i = 0;
-    while (i < 文本.size()) {
-        const auto b = static_cast<unsigned char>(文本[i]);
-        std::size_t 长 = 0;
-        std::uint32_t 码 = 0;
-        if (b < 0x80) {
-            结果.push_back(文本[i++]);
-            continue;
-        }
-        if (b >= 0xC2 && b <= 0xDF) {
-            长 = 2;
-            码 = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            长 = 3;
-            码 = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            长 = 4;
-            码 = b & 0x07;
-        }
-        bool 有效 = 长 != 0 && i + 长 <= 文本.size();
-        for (std::size_t k = 1; 有效 && k < 长; ++k) {
-            const auto c = static_cast<unsigned char>(文本[i + k]);
-            有效 = (c & 0xC0) == 0x80;
-            码 = (码 << 6) | (c & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not valid UTF-8 either.
-        if (有效) {
-            const std::uint32_t 最小[] = {0, 0, 0x80, 0x800, 0x10000};
-            有效 = 码 >= 最小[长] && 码 <= 0x10FFFF && !(码 >= 0xD800 && 码 <= 0xDFFF);
-        }
-        if (有效) {
-            结果.append(文本.substr(i, 长));
-            i += 长;
-        } else {
-            结果.push_back('?');
-            ++i;
-        }
-    }
-    return 结果;
+    return 规整UTF8(文本, "?");
 }
 
 } // namespace k3

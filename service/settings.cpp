@@ -8,19 +8,11 @@
 
 #include "platform/path_text.h"
 #include "platform/process.h"
+#include "text/split.h"
 
 namespace k3 {
 
 namespace {
-
-std::string 去空白(std::string_view 文本) {
-    const auto 起 = 文本.find_first_not_of(" \t\r\n");
-    if (起 == std::string_view::npos) {
-        return {};
-    }
-    const auto 止 = 文本.find_last_not_of(" \t\r\n");
-    return std::string(文本.substr(起, 止 - 起 + 1));
-}
 
 // A whole number from 1 up to `上限`, digits only.
 bool 读正整数(const std::string& 文本, std::int64_t 上限, std::int64_t& 值) {
@@ -68,7 +60,7 @@ bool 读服务设置(const std::filesystem::path& 文件, const 环境查询& �
     int 行号 = 0;
     while (std::getline(输入, 行)) {
         ++行号;
-        const std::string 内容 = 去空白(行);
+        const std::string 内容(去空白(行));
         if (内容.empty() || 内容[0] == '#') {
             continue;
         }
@@ -77,7 +69,7 @@ bool 读服务设置(const std::filesystem::path& 文件, const 环境查询& �
             错误 = 路径文本(文件) + ":" + std::to_string(行号) + ": expected key = value";
             return false;
         }
-        值[去空白(std::string_view(内容).substr(0, 等号))] =
+        值[std::string(去空白(std::string_view(内容).substr(0, 等号)))] =
             去空白(std::string_view(内容).substr(等号 + 1));
     }
     for (const auto& 说明 : 各键) {

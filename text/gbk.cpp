@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <iconv.h>
 
+#include "text/utf8.h"
+
 namespace k3 {
 namespace {
 
@@ -31,7 +33,7 @@ std::string 转换(const char* 目标, const char* 来源, std::string_view 输�
             // EILSEQ or EINVAL: skip one byte (or the rest of a UTF-8 sequence) and mark it.
             std::size_t 跳过 = 1;
             if (std::string_view(来源) == "UTF-8") {
-                while (跳过 < 入余 && (static_cast<unsigned char>(入[跳过]) & 0xC0) == 0x80) {
+                while (跳过 < 入余 && 是UTF8后续字节(入[跳过])) {
                     ++跳过;
                 }
             }

@@ -2,6 +2,7 @@
 #include "text/gbk.h"
 
 #include "text/code_page_win32.h"
+#include "text/utf8.h"
 
 #include <windows.h>
 
@@ -9,23 +10,6 @@ namespace k3 {
 namespace {
 
 constexpr UINT 代码页GBK = 936;
-
-// Length of the UTF-8 sequence that starts with `首`, 0 when `首` cannot start one.
-std::size_t 序列长度(unsigned char 首) {
-    if (首 < 0x80) {
-        return 1;
-    }
-    if (首 >= 0xC2 && 首 <= 0xDF) {
-        return 2;
-    }
-    if (首 >= 0xE0 && 首 <= 0xEF) {
-        return 3;
-    }
-    if (首 >= 0xF0 && 首 <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
 
 // One UTF-16 character (one or two units) in GBK, or nothing when GBK has no such character.
 // The default-character flag is the only reliable sign: a best-fit mapping must not pass.
@@ -63,11 +47,11 @@ std::string 转GBK(std::string_view utf8) {
         }
         // Converts character by character so that each invalid sequence or unmappable character
         // becomes exactly one "?", with the rest of a bad sequence's continuation bytes skipped.
-        const std::size_t 长 = 序列长度(首);
-        if (长 == 0 || i + 长 > utf8.size() || !无误宽化(utf8.substr(i, 长), CP_UTF8, 宽)) {
+        const std::size_t 长 = UTF8序列长度(utf8.substr(i));
+        if (长 == 0 || !无误宽化(utf8.substr(i, 长), CP_UTF8, 宽)) {
             结果 += '?';
             ++i;
-            while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) {
+            while (i < utf8.size() && 是UTF8后续字节(utf8[i])) {
                 ++i;
             }
             continue;

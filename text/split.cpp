@@ -1,20 +1,18 @@
 // Splitting and replacing on UTF-8 texts.
 #include "text/split.h"
 
+#include "text/utf8.h"
+
 namespace k3 {
 
 namespace {
-
-bool 是后续字节(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 // The next occurrence that starts on a character boundary, so that a separator is never found
 // across the bytes of one character.
 std::size_t 查找边界(std::string_view 文本, std::string_view 分隔符, std::size_t 起点) {
     for (std::size_t 位置 = 文本.find(分隔符, 起点); 位置 != std::string_view::npos;
          位置 = 文本.find(分隔符, 位置 + 1)) {
-        if (!是后续字节(文本[位置])) {
+        if (!是UTF8后续字节(文本[位置])) {
             return 位置;
         }
     }
@@ -43,6 +41,25 @@ std::vector<std::string> 分割文本(std::string_view 文本, std::string_view 
         起点 = 位置 + 分隔符.size();
     }
     return 部分;
+}
+
+std::vector<std::string> 分行(std::string_view 文本) {
+    std::vector<std::string> 行表 = 分割文本(文本, "\n");
+    for (std::string& 行 : 行表) {
+        if (!行.empty() && 行.back() == '\r') {
+            行.pop_back();
+        }
+    }
+    return 行表;
+}
+
+std::string_view 去空白(std::string_view 文本) {
+    const auto 起 = 文本.find_first_not_of(" \t\r\n");
+    if (起 == std::string_view::npos) {
+        return {};
+    }
+    const auto 止 = 文本.find_last_not_of(" \t\r\n");
+    return 文本.substr(起, 止 - 起 + 1);
 }
 
 std::string 替换文本(std::string_view 文本, std::string_view 旧, std::string_view 新) {
