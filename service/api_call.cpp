@@ -181,12 +181,11 @@ std::string 类_接口调用::解密数据(const std::string& 数据, int 随机
 }
 
 std::string 类_接口调用::加密请求(const std::string& 转义信封, const std::string& 调用密钥) const {
-    const std::string 内层 = 字节集到十六进制(RC4(传输密钥_, 转义信封));
-    return 字节集到十六进制(RC4(调用密钥, 内层));
+    return 两层加密(传输密钥_, 调用密钥, 转义信封);
 }
 
 std::string 类_接口调用::取应答密钥(int 随机数) const {
-    return 整数到文本(static_cast<std::int64_t>(随机数) * 应答因子_);
+    return 应答密钥(随机数, 应答因子_);
 }
 
 std::string 类_接口调用::取时间戳(std::chrono::system_clock::time_point 时刻) {

@@ -61,6 +61,14 @@ int 数字值(char c) {
 
 } // namespace
 
+std::string 两层加密(std::string_view 内层密钥, std::string_view 外层密钥, std::string_view 文本) {
+    return 字节集到十六进制(RC4(外层密钥, 字节集到十六进制(RC4(内层密钥, 文本))));
+}
+
+std::string 应答密钥(int 随机数, std::int64_t 应答因子) {
+    return 整数到文本(static_cast<std::int64_t>(随机数) * 应答因子);
+}
+
 std::int64_t 进制文本到整数(std::string_view 文本, int 进制代码) {
     int 基数 = 16;
     switch (进制代码) {

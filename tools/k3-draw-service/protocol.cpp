@@ -113,9 +113,7 @@ std::string 封装密钥(const std::string& 传输密钥, const std::string& 会
 
 std::string 封装数据(const std::string& 传输密钥, std::int64_t 应答因子, int rand,
                      const std::string& 文本) {
-    const std::string 应答密钥 = std::to_string(static_cast<std::int64_t>(rand) * 应答因子);
-    const std::string 内层 = 字节集到十六进制(RC4(应答密钥, 文本));
-    return 字节集到十六进制(RC4(传输密钥, 内层));
+    return 两层加密(应答密钥(rand, 应答因子), 传输密钥, 文本);
 }
 
 } // namespace k3
