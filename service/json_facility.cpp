@@ -214,7 +214,8 @@ JSON句柄 JSON设施::新建值(int 种类) {
 }
 
 JSON句柄 JSON设施::解析(std::string_view 文本) {
-    if (已关闭_ || 嵌套过深(文本)) {
+    // nlohmann/json ends its input at a zero byte and would accept whatever stands before it.
+    if (已关闭_ || 嵌套过深(文本) || 文本.find('\0') != std::string_view::npos) {
         return 0;
     }
     json 值 = json::parse(文本, nullptr, false);

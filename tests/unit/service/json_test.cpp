@@ -117,6 +117,11 @@ TEST_F(JSON测试, 坏文本解析后包装为空而非旧值) {
     EXPECT_EQ(类型, -1);
     // Documents nested beyond what can be written back safely are refused, not parsed.
     EXPECT_FALSE(对象.解析文本(std::string(100000, '[') + std::string(100000, ']')));
+    // A zero byte is no part of JSON: the parser must not take it for the end of the text and
+    // accept what stands before it.
+    for (const std::string& 文本 : {std::string("9\0garbage", 9), std::string("{}\0", 3)}) {
+        EXPECT_FALSE(对象.解析文本(文本));
+    }
     EXPECT_FALSE(对象.挂接(0));
     EXPECT_TRUE(对象.是否无效());
 }
