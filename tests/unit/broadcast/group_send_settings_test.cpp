@@ -3,6 +3,7 @@
 #include "broadcast/group_send_settings.h"
 #include "platform/ini_file.h"
 #include "platform/path_text.h"
+#include "tests/fakes/scratch_dir.h"
 #include "text/gbk.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,10 @@ using namespace k3;
 namespace {
 
 struct 设置夹具 : ::testing::Test {
-    std::filesystem::path 文件 =
-        std::filesystem::temp_directory_path() /
-        文本路径("k3-群发-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 ".ini");
+    fakes::测试目录 目录{"k3-群发-"};
+    std::filesystem::path 文件 = 目录.路径 / "配置.ini";
     类_INI文件 配置;
     群发设置位置 位置{路径文本(文件), "快3计划"};
-
-    ~设置夹具() override { std::filesystem::remove(文件); }
 
     void 写原样(const std::string& utf8) { std::ofstream(文件, std::ios::binary) << 转GBK(utf8); }
 };
