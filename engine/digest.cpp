@@ -1,7 +1,7 @@
 // Seeds from the MD5 of names; the digest itself comes from the system's library.
 #include "engine/digest.h"
 
-#include "engine/md5.h"
+#include "hash/hash.h"
 #include "text/gbk.h"
 #include "text/hex.h"
 

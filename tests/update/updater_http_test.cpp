@@ -1,4 +1,5 @@
 // The updater against a real HTTP server on loopback: download, verify, replace, start, or refuse.
+#include "hash/hash.h"
 #include "platform/poll.h"
 #include "tests/fakes/recording_message_box.h"
 #include "tools/updater/updater_run.h"

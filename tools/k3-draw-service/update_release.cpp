@@ -2,7 +2,7 @@
 #include "update_release.h"
 
 #include "platform/file.h"
-#include "tools/updater/sha256.h"
+#include "hash/hash.h"
 
 namespace k3 {
 

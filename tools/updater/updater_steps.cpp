@@ -1,6 +1,7 @@
 // The updater's steps over the project's HTTP client and the platform's file and process calls.
 #include "tools/updater/updater_steps.h"
 
+#include "hash/hash.h"
 #include "platform/file.h"
 
 namespace k3 {

@@ -8,7 +8,6 @@
 
 #include "platform/http.h"
 #include "platform/process.h"
-#include "tools/updater/sha256.h"
 
 namespace k3 {
 

@@ -1,4 +1,5 @@
 // Tests of the update check: version comparison, the question, and the hand-over to the updater.
+#include "hash/hash.h"
 #include "tests/fakes/recording_message_box.h"
 #include "tests/fakes/recording_processes.h"
 #include "tools/updater/updater_steps.h"
