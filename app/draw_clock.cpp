@@ -13,7 +13,11 @@ namespace {
 constexpr std::int64_t 轮询间隔秒 = 6;
 
 std::string 两位(std::int32_t 值) {
-    return (值 < 10 ? "0" : "") + 整数到文本(值);
+    std::string 文本 = 整数到文本(值);
+    if (值 < 10) {
+        文本.insert(文本.begin(), '0');
+    }
+    return 文本;
 }
 
 } // namespace

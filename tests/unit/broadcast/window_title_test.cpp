@@ -25,9 +25,10 @@ TEST(规整窗口标题, CutsWhereA255ByteBufferCuts) {
         {"彩票交流群", "彩票交流群"},
         {std::string(254, 'a'), std::string(254, 'a')},
         {std::string(300, 'a'), std::string(254, 'a')},
-        {重复("群", 200), 重复("群", 127)},             // 2 GBK bytes each
-        {"a" + 重复("群", 200), "a" + 重复("群", 126)}, // a half character is not kept
-        {重复("😀", 300), 重复("😀", 254)},               // not in GBK: one "?" each
+        {重复("群", 200), 重复("群", 127)}, // 2 GBK bytes each
+        {std::string("a") + 重复("群", 200),
+         std::string("a") + 重复("群", 126)}, // a half character is not kept
+        {重复("😀", 300), 重复("😀", 254)},     // not in GBK: one "?" each
     };
     for (const auto& e : 例表) {
         const std::string 结果 = 规整窗口标题(e.原文);
