@@ -2,6 +2,7 @@
 // once or rendered on request.
 #include "platform/win32/win32_desktop.h"
 
+#include "platform/poll.h"
 #include "platform/window_title.h"
 #include "text/code_page_win32.h"
 
@@ -52,13 +53,7 @@ BOOL CALLBACK 枚举窗口回调(HWND 窗口, LPARAM 参数) {
 bool 打开剪贴板(HWND 所有者) {
     // Another program may hold the clipboard for a moment, a chat window still reading a paste
     // among them: up to a second, rather than give up and leave the user's text unrestored.
-    for (int 次 = 0; 次 < 200; ++次) {
-        if (OpenClipboard(所有者)) {
-            return true;
-        }
-        Sleep(5);
-    }
-    return false;
+    return 轮询直到([&] { return OpenClipboard(所有者) != 0; }, 1000, 5);
 }
 
 // Hands a text in the ANSI code page to the clipboard, which the caller has open or is rendering
