@@ -2,7 +2,6 @@
 #include "tools/updater/updater_steps.h"
 
 #include "hash/hash.h"
-#include "platform/file.h"
 
 namespace k3 {
 namespace {
@@ -100,7 +99,7 @@ std::optional<std::string> 读摘要文件(std::string_view 文本) {
     if (*摘要 != 取SHA256(*新程序)) {
         return {false, "更新失败：下载的新版本校验不符，原程序未改动。"};
     }
-    if (!原子写文件(程序路径, *新程序, true)) {
+    if (!系统.写可执行文件(程序路径, *新程序)) {
         return {false, "更新失败：无法写入新版本，原程序未改动。"};
     }
     if (!系统.启动分离(程序路径, {})) {
