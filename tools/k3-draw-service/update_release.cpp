@@ -1,8 +1,8 @@
 // Reading the published update and writing its digest line.
 #include "update_release.h"
 
-#include "platform/file.h"
 #include "hash/hash.h"
+#include "platform/file.h"
 
 namespace k3 {
 
