@@ -11,9 +11,11 @@ set(k3_json_root ${CMAKE_BINARY_DIR}/json-include)
 file(MAKE_DIRECTORY ${k3_json_root})
 file(CREATE_LINK ${K3_JSON_HEADERS} ${k3_json_root}/nlohmann SYMBOLIC)
 file(WRITE ${CMAKE_BINARY_DIR}/json-config/nlohmann_jsonConfig.cmake
+     "if(NOT TARGET nlohmann_json::nlohmann_json)\n"
      "add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)\n"
      "set_target_properties(nlohmann_json::nlohmann_json PROPERTIES "
-     "INTERFACE_INCLUDE_DIRECTORIES ${k3_json_root})\n")
+     "INTERFACE_INCLUDE_DIRECTORIES ${k3_json_root})\n"
+     "endif()\n")
 set(nlohmann_json_DIR ${CMAKE_BINARY_DIR}/json-config CACHE PATH "" FORCE)
 
 if(K3_BUILD_TESTS)

@@ -48,10 +48,10 @@ k3_build() {
     local stamp="$root/$dir/.k3-options"
     if [[ ! -f "$root/$dir/build.ninja" || ! -f $stamp || $(<"$stamp") != "${options[*]}" ]]; then
         # --fresh drops the old cache, so an option left out goes back to its default too.
-        cmake --fresh -S "$root" -B "$root/$dir" "${options[@]}" >/dev/null
+        cmake --fresh -S "$root" -B "$root/$dir" "${options[@]}" >/dev/null || return 1
         printf '%s' "${options[*]}" >"$stamp"
     fi
     local targets=()
     [[ -z ${K3_BUILD_TARGETS:-} ]] || read -ra targets <<<"--target $K3_BUILD_TARGETS"
-    cmake --build "$root/$dir" -j "$(nproc)" "${targets[@]}"
+    cmake --build "$root/$dir" -j "$(nproc)" "${targets[@]}" || return 1
 }

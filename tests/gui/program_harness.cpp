@@ -70,9 +70,3 @@ bool 等到(const std::function<bool()>& 条件, int 毫秒) {
 }
 
 } // namespace k3::gui
-
-// Font and D-Bus caches that system libraries keep until exit; the same list as tests/lsan.supp,
-// built in so that these tests also pass under LeakSanitizer when run without ./test.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}

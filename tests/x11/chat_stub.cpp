@@ -1,10 +1,10 @@
 // A stand-in for a messenger's chat window on X11, for the broadcast tests:
-//   k3_chat_stub window CLASS TITLE OUTPUT enter|ctrl-enter [wm-name]
+//   chat_stub_x11 window CLASS TITLE OUTPUT enter|ctrl-enter [wm-name]
 //                                     a chat window; with wm-name its title is only in WM_NAME,
 //                                     as Latin-1
 
-//   k3_chat_stub own-clipboard TEXT                           owns CLIPBOARD with TEXT
-//   k3_chat_stub print-clipboard                              prints CLIPBOARD's UTF-8 text
+//   chat_stub_x11 own-clipboard TEXT                           owns CLIPBOARD with TEXT
+//   chat_stub_x11 print-clipboard                              prints CLIPBOARD's UTF-8 text
 // The window prints its id once mapped. It pastes on Ctrl+V, sends its input on its send key
 // (the other one of Enter and Ctrl+Enter inserts a line feed), selects all on Ctrl+A and
 // erases on Backspace. Each message sent is appended to OUTPUT followed by "\x1e"; each key
@@ -235,8 +235,8 @@ int main(int argc, char** argv) {
         return 打印剪贴板();
     }
     std::fprintf(stderr,
-                 "usage: k3_chat_stub window CLASS TITLE OUTPUT enter|ctrl-enter [wm-name]\n"
-                 "       k3_chat_stub own-clipboard TEXT\n"
-                 "       k3_chat_stub print-clipboard\n");
+                 "usage: chat_stub_x11 window CLASS TITLE OUTPUT enter|ctrl-enter [wm-name]\n"
+                 "       chat_stub_x11 own-clipboard TEXT\n"
+                 "       chat_stub_x11 print-clipboard\n");
     return 2;
 }

@@ -1,5 +1,5 @@
 // A stand-in chat window written with Qt, so that pastes are fetched the way a Qt program fetches
-// them: k3_qt_chat_stub CLASS TITLE OUTPUT enter|ctrl-enter
+// them: chat_stub_qt CLASS TITLE OUTPUT enter|ctrl-enter
 // It prints its window id once shown. Its send key appends the input box's text to OUTPUT,
 // followed by "\x1e", and empties the box; every other key does what a text box does.
 #include <QApplication>
@@ -48,7 +48,7 @@ private:
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: k3_qt_chat_stub CLASS TITLE OUTPUT enter|ctrl-enter\n");
+        std::fprintf(stderr, "usage: chat_stub_qt CLASS TITLE OUTPUT enter|ctrl-enter\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");

@@ -243,9 +243,3 @@ bool 等窗口管理器就绪(std::chrono::milliseconds 时限) {
 }
 
 } // namespace k3::测试
-
-// Font and D-Bus caches that system libraries keep until exit; the same list as tests/lsan.supp,
-// built in so that these tests also pass under LeakSanitizer when run without ./test.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
