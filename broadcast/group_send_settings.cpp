@@ -1,6 +1,8 @@
 // Reading and writing the group-send settings.
 #include "broadcast/group_send_settings.h"
 
+#include "broadcast/chat_classes.h"
+
 namespace k3 {
 namespace {
 
@@ -71,6 +73,10 @@ bool 读带上开奖号(类_配置文件& 配置, const 群发设置位置& 位�
 
 void 写带上开奖号(类_配置文件& 配置, const 群发设置位置& 位置, bool 带上) {
     配置.写文本(位置.路径, 位置.节, 带上开奖号键, 带上 ? "真" : "假");
+}
+
+std::vector<std::string> 读聊天窗口类名表(类_配置文件& 配置, const 群发设置位置& 位置) {
+    return 解析聊天窗口类名表(配置.读文本(位置.路径, 位置.节, 聊天窗口类名键, ""));
 }
 
 } // namespace k3

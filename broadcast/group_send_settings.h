@@ -1,10 +1,12 @@
-// The group-send window's settings: the closing text and whether the draw line goes before it.
+// The group-send window's settings: the closing text, whether the draw line goes before it, and
+// the window classes it lists.
 #pragma once
 
 #include "platform/ini.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace k3 {
 
@@ -14,6 +16,8 @@ inline constexpr std::string_view 结束语键 = "群发结束语";
 inline constexpr std::string_view 结束语全文键 = "群发结束语全文";
 inline constexpr std::string_view 默认结束语 = "这里添加你的结束语……";
 inline constexpr std::string_view 带上开奖号键 = "带上开奖号";
+// The chat-window classes as one line of comma-separated names.
+inline constexpr std::string_view 聊天窗口类名键 = "聊天窗口类名";
 
 // Where the settings live: the file and the section named after the program.
 struct 群发设置位置 {
@@ -29,5 +33,9 @@ void 写结束语(类_配置文件& 配置, const 群发设置位置& 位置, co
 // True when 带上开奖号键 is missing or holds "真".
 bool 读带上开奖号(类_配置文件& 配置, const 群发设置位置& 位置);
 void 写带上开奖号(类_配置文件& 配置, const 群发设置位置& 位置, bool 带上);
+
+// The classes under 聊天窗口类名键, read as 解析聊天窗口类名表 reads them; the defaults when the
+// key is missing or names no class. Only the user writes this key.
+std::vector<std::string> 读聊天窗口类名表(类_配置文件& 配置, const 群发设置位置& 位置);
 
 } // namespace k3

@@ -1,5 +1,6 @@
 // Tests of the group-send settings in a real settings file: every line of the closing text comes
 // back, and files written the old way read as before.
+#include "broadcast/chat_classes.h"
 #include "broadcast/group_send_settings.h"
 #include "platform/ini_file.h"
 #include "platform/path_text.h"
@@ -62,6 +63,29 @@ TEST_F(设置夹具, DrawLineToggleIsOnUnlessStoredOtherwise) {
     }
     写带上开奖号(配置, 位置, true);
     EXPECT_EQ(配置.读文本(位置.路径, 位置.节, 带上开奖号键, ""), "真");
+}
+
+TEST_F(设置夹具, ChatClassesAreReadAsAListAndFallBackToTheDefaults) {
+    using 表 = std::vector<std::string>;
+    const 表 默认 = 默认聊天窗口类名表();
+    EXPECT_EQ(读聊天窗口类名表(配置, 位置), 默认) << "no file";
+#ifdef _WIN32
+    EXPECT_EQ(默认, (表{"TXGuiFoundation", "ChatWnd"}));
+#else
+    EXPECT_EQ(默认, (表{"TXGuiFoundation", "ChatWnd", "QQ"}));
+#endif
+    const std::pair<std::string, 表> 例表[] = {
+        {"", 默认},
+        {" , ,，,", 默认},
+        {"QQ", {"QQ"}},
+        {" QQ , TelegramDesktop ,QQ,,ChatWnd,", {"QQ", "TelegramDesktop", "ChatWnd"}},
+        {"QQ，微信 聊天,Qq", {"QQ", "微信 聊天", "Qq"}},
+        {"\"QQ, ChatWnd\"", {"QQ", "ChatWnd"}},
+    };
+    for (const auto& [值, 期望] : 例表) {
+        写原样("[快3计划]\r\n聊天窗口类名=" + 值 + "\r\n");
+        EXPECT_EQ(读聊天窗口类名表(配置, 位置), 期望) << 值;
+    }
 }
 
 } // namespace
