@@ -13,6 +13,7 @@ namespace k3 {
 inline constexpr std::string_view 结束语键 = "群发结束语";
 // The whole closing text, line breaks escaped, beside the first line under 结束语键: a profile
 // file keeps one line per value, so a text written unchanged would come back cut to its first.
+// It counts only while its first line is what 结束语键 holds.
 inline constexpr std::string_view 结束语全文键 = "群发结束语全文";
 inline constexpr std::string_view 默认结束语 = "这里添加你的结束语……";
 inline constexpr std::string_view 带上开奖号键 = "带上开奖号";
@@ -25,8 +26,9 @@ struct 群发设置位置 {
     std::string 节;
 };
 
-// The stored closing text with every line; a file written before the full text was kept gives
-// what 结束语键 holds, and one without either key gives 默认结束语.
+// The stored closing text with every line; a file written before the full text was kept, or
+// whose 结束语键 was changed since, gives what 结束语键 holds, and one without either key gives
+// 默认结束语.
 std::string 读结束语(类_配置文件& 配置, const 群发设置位置& 位置);
 void 写结束语(类_配置文件& 配置, const 群发设置位置& 位置, const std::string& 文本);
 

@@ -35,6 +35,9 @@ TEST_F(设置夹具, ClosingTextComesBackWithEveryLine) {
              std::string("\"引号\"\n只有换行\r"),
              std::string("\"整段在引号里\""),
              std::string(2000, 'x') + "\r\n尾",
+             std::string("  首行两端有空格\t\r\n次行"),
+             std::string("'单引号'\r\n次行"),
+             std::string("\"\"两层引号\"\"\r\n"),
          }) {
         写结束语(配置, 位置, 文本);
         EXPECT_EQ(读结束语(配置, 位置), 文本);
@@ -52,6 +55,27 @@ TEST_F(设置夹具, FileWrittenTheOldWayReadsAsBefore) {
     EXPECT_FALSE(读带上开奖号(配置, 位置));
     写原样("[快3计划]\r\n群发结束语=C:\\路径\\n\r\n");
     EXPECT_EQ(读结束语(配置, 位置), "C:\\路径\\n");
+}
+
+// An older build, or a hand in the file, changes only the first line's key: the full text beside
+// it is then stale and must not bring back the old closing text.
+TEST_F(设置夹具, FullTextCountsOnlyWhileItsFirstLineIsTheStoredOne) {
+    写结束语(配置, 位置, "旧的第一行\r\n旧的第二行");
+    配置.写文本(位置.路径, 位置.节, 结束语键, "新的结束语");
+    EXPECT_EQ(读结束语(配置, 位置), "新的结束语");
+
+    const std::string 全文行 = "群发结束语全文=\"旧的\\r\\n第二行\"\r\n";
+    const std::pair<std::string, std::string> 例表[] = {
+        {"[快3计划]\r\n群发结束语=旧的\r\n" + 全文行, "旧的\r\n第二行"},
+        {"[快3计划]\r\n群发结束语=  旧的  \r\n" + 全文行, "旧的\r\n第二行"},
+        {"[快3计划]\r\n群发结束语=手改的\r\n" + 全文行, "手改的"},
+        {"[快3计划]\r\n群发结束语=\r\n" + 全文行, ""},
+        {"[快3计划]\r\n" + 全文行, std::string(默认结束语)},
+    };
+    for (const auto& [文件内容, 期望] : 例表) {
+        写原样(文件内容);
+        EXPECT_EQ(读结束语(配置, 位置), 期望) << 文件内容;
+    }
 }
 
 TEST_F(设置夹具, DrawLineToggleIsOnUnlessStoredOtherwise) {

@@ -61,7 +61,7 @@ struct 窗口夹具 : ::testing::Test {
 };
 
 TEST_F(窗口夹具, LoadsItsSettingsAndListsTheChatWindows) {
-    配置.写文本(位置.路径, 位置.节, "群发结束语全文", "\"第一行\\r\\n第二行\"");
+    写结束语(配置, 位置, "第一行\r\n第二行");
     GroupSendWindow& 窗口 = 开();
     EXPECT_EQ(窗口.size(), QSize(757, 477));
     EXPECT_EQ(窗口.编辑框2->toPlainText(), "第一行\n第二行");
