@@ -61,10 +61,16 @@ std::string_view 首行(std::string_view 文本) {
 std::string 原样单行(std::string_view 行) {
     const bool 带引号 =
         行.size() >= 2 && (行.front() == '"' || 行.front() == '\'') && 行.back() == 行.front();
-    if (去空白(行).size() != 行.size() || 带引号) {
-        return "\"" + std::string(行) + "\"";
+    std::string 结果;
+    const bool 加引号 = 去空白(行).size() != 行.size() || 带引号;
+    if (加引号) {
+        结果 += '"';
     }
-    return std::string(行);
+    结果 += 行;
+    if (加引号) {
+        结果 += '"';
+    }
+    return 结果;
 }
 
 } // namespace
