@@ -1,7 +1,7 @@
 // Delivery into one chat window: focus, then paste and send each segment.
 #include "broadcast/chat_window.h"
 
-#include "broadcast/exclusions.h"
+#include "broadcast/chat_classes.h"
 #include "text/split.h"
 
 #include <vector>

@@ -2,6 +2,7 @@
 // ones.
 #pragma once
 
+#include "broadcast/chat_classes.h"
 #include "broadcast/check_list.h"
 #include "broadcast/desktop_access.h"
 
@@ -18,6 +19,11 @@ bool 句柄已在列表(const std::vector<窗口标识>& 句柄表, 窗口标识
 class 类_聊天窗口列表 {
 public:
     explicit 类_聊天窗口列表(桌面接口 桌面);
+
+    // The window classes taken in from the next refresh on (an empty list: the defaults).
+    // Windows already taken in stay, as a window whose title changed does.
+    void 置类名表(std::vector<std::string> 类名表);
+    const std::vector<std::string>& 类名表() const { return 类名表_; }
 
     // Binds the list box (nullptr unbinds it) and fills it at once.
     void 绑定列表框(类_勾选列表框* 列表框);
@@ -39,6 +45,7 @@ private:
     std::string 当前标题(窗口标识 句柄);
 
     桌面接口 桌面_;
+    std::vector<std::string> 类名表_ = 默认聊天窗口类名表();
     类_勾选列表框* 列表框_ = nullptr;
     std::vector<窗口标识> 群发目标句柄表_;
     // What the enumeration of the refresh under way saw, so that a window it met needs no

@@ -1,4 +1,4 @@
-// The chat-window filters.
+// The title filter of the chat-window list.
 #include "broadcast/exclusions.h"
 
 #include <algorithm>
@@ -12,10 +12,6 @@ bool 标题可用(std::string_view 标题) {
     return std::ranges::none_of(排除标题关键字表, [&](std::string_view 片段) {
         return 标题.find(片段) != std::string_view::npos;
     });
-}
-
-bool 是聊天窗口类名(std::string_view 类名) {
-    return 类名 == QQ窗口类名 || 类名 == 微信窗口类名;
 }
 
 } // namespace k3

@@ -1,4 +1,4 @@
-// Which top-level windows count as chat windows: their classes and the titles left out.
+// The titles of chat windows that are never listed.
 #pragma once
 
 #include <array>
@@ -26,14 +26,7 @@ inline constexpr std::array<std::string_view, 13> 排除标题表 = {
 // Fragments that keep a title out wherever they occur in it.
 inline constexpr std::array<std::string_view, 2> 排除标题关键字表 = {"加速小火箭", "电脑管家"};
 
-// The window classes of the two messengers' chat windows.
-inline constexpr std::string_view QQ窗口类名 = "TXGuiFoundation";
-inline constexpr std::string_view 微信窗口类名 = "ChatWnd";
-
 // True when the title equals no entry of 排除标题表 and contains no entry of 排除标题关键字表.
 bool 标题可用(std::string_view 标题);
-
-// True when the class name is exactly one of the two messengers' classes.
-bool 是聊天窗口类名(std::string_view 类名);
 
 } // namespace k3

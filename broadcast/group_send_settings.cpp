@@ -1,6 +1,9 @@
 // Reading and writing the group-send settings.
 #include "broadcast/group_send_settings.h"
 
+#include "broadcast/chat_classes.h"
+#include "text/split.h"
+
 namespace k3 {
 namespace {
 
@@ -49,19 +52,46 @@ std::string 反转义(std::string_view 文本) {
     return 结果;
 }
 
+std::string_view 首行(std::string_view 文本) {
+    return 文本.substr(0, 文本.find_first_of("\r\n"));
+}
+
+// A file reader drops blanks at either end of a value and one pair of enclosing quotes; a line
+// that would lose either is quoted once more, so that it reads back as it was written.
+std::string 原样单行(std::string_view 行) {
+    const bool 带引号 =
+        行.size() >= 2 && (行.front() == '"' || 行.front() == '\'') && 行.back() == 行.front();
+    std::string 结果;
+    const bool 加引号 = 去空白(行).size() != 行.size() || 带引号;
+    if (加引号) {
+        结果 += '"';
+    }
+    结果 += 行;
+    if (加引号) {
+        结果 += '"';
+    }
+    return 结果;
+}
+
 } // namespace
 
 std::string 读结束语(类_配置文件& 配置, const 群发设置位置& 位置) {
+    const std::string 短 = 配置.读文本(位置.路径, 位置.节, 结束语键, 默认结束语);
     const std::string 全文 = 配置.读文本(位置.路径, 位置.节, 结束语全文键, 缺失);
     if (全文 != 缺失) {
-        return 反转义(全文);
+        std::string 长 = 反转义(全文);
+        // A first line changed by hand, or by a build that knew nothing of the full text, means
+        // the full text is stale.
+        if (首行(长) == 短) {
+            return 长;
+        }
     }
-    return 配置.读文本(位置.路径, 位置.节, 结束语键, 默认结束语);
+    return 短;
 }
 
 void 写结束语(类_配置文件& 配置, const 群发设置位置& 位置, const std::string& 文本) {
     // The first line stays under the old key, so older readers of the file find what they did.
-    配置.写文本(位置.路径, 位置.节, 结束语键, 文本.substr(0, 文本.find_first_of("\r\n")));
+    配置.写文本(位置.路径, 位置.节, 结束语键, 原样单行(首行(文本)));
     配置.写文本(位置.路径, 位置.节, 结束语全文键, 转义(文本));
 }
 
@@ -71,6 +101,10 @@ bool 读带上开奖号(类_配置文件& 配置, const 群发设置位置& 位�
 
 void 写带上开奖号(类_配置文件& 配置, const 群发设置位置& 位置, bool 带上) {
     配置.写文本(位置.路径, 位置.节, 带上开奖号键, 带上 ? "真" : "假");
+}
+
+std::vector<std::string> 读聊天窗口类名表(类_配置文件& 配置, const 群发设置位置& 位置) {
+    return 解析聊天窗口类名表(配置.读文本(位置.路径, 位置.节, 聊天窗口类名键, ""));
 }
 
 } // namespace k3

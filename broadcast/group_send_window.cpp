@@ -2,6 +2,7 @@
 #include "broadcast/group_send_window.h"
 
 #include "broadcast/broadcast_text.h"
+#include "broadcast/wayland_notice.h"
 #include "text/split.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ GroupSendWindow::GroupSendWindow(群发依赖 依赖)
     时钟1->setObjectName("时钟1");
 
     列表框_ = std::make_unique<类_Qt勾选列表框>(*选择列表框1);
+    依赖_.聊天窗口列表.置类名表(读聊天窗口类名表(依赖_.配置文件, 依赖_.设置位置));
     依赖_.聊天窗口列表.绑定列表框(列表框_.get());
     编辑框2->setPlainText(
         QString::fromStdString(替换文本(读结束语(依赖_.配置文件, 依赖_.设置位置), "\r\n", "\n")));
@@ -192,6 +194,10 @@ void 类_群发分享::打开() {
     窗口_->show();
     窗口_->raise();
     窗口_->activateWindow();
+    if (!已告知Wayland_ && 是Wayland会话()) {
+        已告知Wayland_ = true;
+        显示Wayland提示(窗口_);
+    }
 }
 
 void 类_群发分享::执行群发() {

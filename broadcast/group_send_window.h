@@ -82,7 +82,8 @@ public:
     类_群发分享(const 类_群发分享&) = delete;
     类_群发分享& operator=(const 类_群发分享&) = delete;
 
-    // Makes an existing window visible, else loads a new one (not modal).
+    // Makes an existing window visible, else loads a new one (not modal). Under Wayland the first
+    // opening of the run also says which windows the list cannot reach.
     void 打开();
     // Nothing when the window does not exist or sending is off.
     void 执行群发();
@@ -91,6 +92,7 @@ public:
 private:
     群发依赖 依赖_;
     QPointer<GroupSendWindow> 窗口_;
+    bool 已告知Wayland_ = false;
 };
 
 } // namespace k3

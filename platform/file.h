@@ -18,7 +18,8 @@ bool 路径存在(const std::string& 路径);
 // hidden); `可执行` marks the result executable where the system has such a mark.
 bool 原子写文件(const std::string& 路径, std::string_view 字节, bool 可执行 = false);
 
-// Marks the file hidden where the system has such an attribute; true where it has none.
+// Sets the file's attributes to hidden alone where the system has such attributes (any other
+// mark, read-only included, goes); true where it has none.
 bool 隐藏文件(const std::string& 路径);
 
 } // namespace k3

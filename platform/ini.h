@@ -24,7 +24,8 @@ public:
     virtual bool 写文本(const std::string& 路径, std::string_view 节, std::string_view 键,
                         std::string_view 值) = 0;
 
-    // Marks the file hidden where the system has such an attribute; false when that failed.
+    // Sets the file's attributes to hidden where the system has such attributes, so that no other
+    // mark (read-only) stays; false when that failed.
     virtual bool 隐藏(const std::string& 路径) = 0;
 };
 

@@ -55,7 +55,12 @@ void 类_按钮矩阵::复制矩阵(QPushButton* 模板, const 复制参数& 参
         }
         顶边 += 模板高 + 参数.行间距;
     }
-    if (行数 > 0 && 列数 > 0) {
+    const auto 格数 = static_cast<std::size_t>(行数) * static_cast<std::size_t>(列数);
+    if (新建按钮_.size() != 格数) {
+        // Without a template no button was made: a table of no cell says so, and every lookup
+        // meets the error rule rather than a cell that is not there.
+        按钮行数 = 按钮列数 = 0;
+    } else if (格数 > 0) {
         按钮表.assign(static_cast<std::size_t>(行数), {});
         for (std::size_t k = 0; k < 新建按钮_.size(); ++k) {
             按钮表[k / static_cast<std::size_t>(列数)].push_back(新建按钮_[k]);
@@ -100,16 +105,25 @@ bool 类_按钮矩阵::取按钮_索引(int 行索引, int 列索引, QPushButto
     if (!检查行("取按钮_索引", 行索引, 按钮行数) || !检查列("取按钮_索引", 列索引, 按钮列数)) {
         return false;
     }
-    按钮 = 按钮表[static_cast<std::size_t>(行索引 - 1)][static_cast<std::size_t>(列索引 - 1)];
+    按钮 = 按钮于(行索引, 列索引);
     return true;
 }
 
 QPushButton* 类_按钮矩阵::取按钮_文本(std::string_view 标题) {
     int 行 = 0, 列 = 0;
-    if (!查找文本(标题, 行, 列) || 行 > 按钮行数 || 列 > 按钮列数) {
+    if (!查找文本(标题, 行, 列)) {
         return nullptr;
     }
-    return 按钮表[static_cast<std::size_t>(行 - 1)][static_cast<std::size_t>(列 - 1)];
+    return 按钮于(行, 列);
+}
+
+QPushButton* 类_按钮矩阵::按钮于(int 行, int 列) const {
+    if (行 < 1 || 列 < 1 || static_cast<std::size_t>(行) > 按钮表.size()) {
+        return nullptr;
+    }
+    const auto& 该行 = 按钮表[static_cast<std::size_t>(行 - 1)];
+    return static_cast<std::size_t>(列) <= 该行.size() ? 该行[static_cast<std::size_t>(列 - 1)]
+                                                       : nullptr;
 }
 
 bool 类_按钮矩阵::取按钮坐标(const QPushButton* 按钮, int& 行索引, int& 列索引) const {

@@ -54,6 +54,9 @@ public:
     static constexpr const char* 标记属性 = "按钮标记";
 
 private:
+    // The button of a 1-based cell; null outside the table.
+    QPushButton* 按钮于(int 行, int 列) const;
+
     按钮引用 模板按钮;
     按钮表格 按钮表;
     std::int32_t 按钮行数 = 0;

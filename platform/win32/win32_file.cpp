@@ -106,14 +106,10 @@ bool 原子写文件(const std::string& 路径, std::string_view 字节, bool) {
     return 成功;
 }
 
+// Hidden is all the file keeps: a read-only mark that came with it (a copy off a CD, an
+// archive, a user) would make every later replacement of the file fail.
 bool 隐藏文件(const std::string& 路径) {
-    const std::wstring 宽路径 = 宽化(路径);
-    const DWORD 属性 = GetFileAttributesW(宽路径.c_str());
-    if (属性 == INVALID_FILE_ATTRIBUTES) {
-        return false;
-    }
-    return (属性 & FILE_ATTRIBUTE_HIDDEN) != 0 ||
-           SetFileAttributesW(宽路径.c_str(), 属性 | FILE_ATTRIBUTE_HIDDEN) != 0;
+    return SetFileAttributesW(宽化(路径).c_str(), FILE_ATTRIBUTE_HIDDEN) != 0;
 }
 
 } // namespace k3

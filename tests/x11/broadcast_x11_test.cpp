@@ -1,6 +1,7 @@
 // The broadcast typed into real X11 windows on a private Xvfb, with and without a window manager.
 #include "broadcast/chat_window_list.h"
 #include "broadcast/group_send_window.h"
+#include "platform/ini_file.h"
 #include "platform/qt/qt_waiter.h"
 #include "platform/x11/x11_clipboard.h"
 #include "platform/x11/x11_keyboard.h"
@@ -9,6 +10,7 @@
 #include "tests/fakes/fake_desktop.h"
 #include "tests/fakes/memory_ini.h"
 #include "tests/x11/x11_session.h"
+#include "text/gbk.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -302,6 +304,64 @@ TEST_P(桌面夹具, GroupSendWindowBroadcastsThePlansWhenSendingIsSwitchedOn) {
     EXPECT_EQ(消息("wechat"), std::vector<std::string>{期望});
     EXPECT_EQ(按键记录("excluded"), "");
     EXPECT_EQ(别人读剪贴板(), "剪贴板里的字");
+    窗口.close();
+}
+
+// QQ's Linux build reports the class "QQ"; its main window, titled "QQ", stays out like any other
+// excluded title.
+TEST_P(桌面夹具, LinuxQQWindowsAreListedAndTypedIntoByDefault) {
+    const 窗口标识 群 = 开窗口("qq", "QQ", "QQ群聊①", "enter");
+    ASSERT_TRUE(群 && 开窗口("main", "QQ", "QQ") && 开窗口("other", "TelegramDesktop", "电报群"));
+    列表.绑定列表框(&列表框);
+    ASSERT_TRUE(直到([&] {
+        列表.刷新窗口列表();
+        return !列表框.项.empty();
+    }));
+    EXPECT_EQ(列表框.项.size(), 1u);
+    EXPECT_TRUE(有项("QQ群聊①", 群));
+    列表框.勾选(群);
+    列表.发送到选中窗口("计划一|*|计划二");
+    EXPECT_TRUE(直到([&] { return 消息("qq").size() >= 2; }, 3s));
+    EXPECT_EQ(消息("qq"), (std::vector<std::string>{"计划一", "计划二"}));
+    EXPECT_EQ(按键记录("main"), "");
+    EXPECT_EQ(按键记录("other"), "");
+}
+
+// A class the user adds to the settings file by hand is listed; of the listed windows only the
+// checked one is typed into.
+TEST_P(桌面夹具, ClassAddedInTheSettingsFileIsListedAndOnlyTheCheckedWindowGetsText) {
+    const 窗口标识 群 = 开窗口("qq", "QQ", "QQ群聊①", "enter");
+    const 窗口标识 电报 = 开窗口("telegram", "TelegramDesktop", "电报群", "enter");
+    ASSERT_TRUE(群 && 电报);
+    const std::filesystem::path 文件 = 目录 / "配置.ini";
+    std::ofstream(文件, std::ios::binary)
+        << 转GBK("[快3计划]\r\n聊天窗口类名=QQ，TelegramDesktop, QQ\r\n");
+    类_INI文件 配置;
+    bool 正在群发 = false;
+    类_群发分享 群发({列表,
+                      配置,
+                      {文件.string(), "快3计划"},
+                      正在群发,
+                      [] { return 开奖记录{}; },
+                      [] { return std::vector<std::string>{"计划甲"}; },
+                      [] { return 关闭回答::否; }});
+    群发.打开();
+    GroupSendWindow& 窗口 = *群发.窗口();
+    ASSERT_TRUE(直到([&] { return 窗口.选择列表框1->count() == 2; }));
+    QListWidgetItem* 电报项 = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        if (窗口.选择列表框1->item(i)->text() == "电报群") {
+            电报项 = 窗口.选择列表框1->item(i);
+        }
+    }
+    ASSERT_NE(电报项, nullptr);
+    电报项->setCheckState(Qt::Checked);
+    窗口.超级按钮_带上期号->setChecked(false);
+    窗口.编辑框2->setPlainText("结束语");
+    窗口.超级按钮_开始发送->click();
+    EXPECT_TRUE(直到([&] { return !消息("telegram").empty(); }, 3s));
+    EXPECT_EQ(消息("telegram"), std::vector<std::string>{"计划甲\r\n\r\n结束语"});
+    EXPECT_EQ(按键记录("qq"), "");
     窗口.close();
 }
 

@@ -59,6 +59,36 @@ TEST_F(列表夹具, ListsOnlyChatWindowsWithUsableTitles) {
     EXPECT_EQ(项().size(), 3u);
 }
 
+TEST_F(列表夹具, ListsTheClassesItIsGivenWithTheSameTitleRules) {
+    桌面.窗口表 = {{1, "微信群", "ChatWnd"},
+                   {2, "QQ群", "QQ"},
+                   {3, "电报群", "TelegramDesktop"},
+                   {4, "验证消息", "TelegramDesktop"},
+                   {5, "小写", "telegramdesktop"}};
+    列表.绑定列表框(&列表框);
+#ifdef _WIN32
+    EXPECT_EQ(列表.目标句柄表(), (句柄表{1}));
+#else
+    EXPECT_EQ(列表.目标句柄表(), (句柄表{1, 2})) << "the Linux build of QQ is a default here";
+#endif
+    列表.置类名表({"TelegramDesktop"});
+    桌面.窗口表.push_back({6, "新微信群", "ChatWnd"});
+    列表.刷新窗口列表();
+    // Windows taken in before stay; of the new ones only the set class counts, excluded titles and
+    // other letter case still left out.
+    EXPECT_TRUE(句柄已在列表(列表.目标句柄表(), 3));
+    EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 4));
+    EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 5));
+    EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 6));
+    列表框.勾选(3);
+    列表.发送到选中窗口("计划");
+    EXPECT_EQ(桌面.收到按键[3].size(), 5u);
+    EXPECT_EQ(桌面.收到按键.size(), 1u) << "only the checked window is typed into";
+
+    列表.置类名表({});
+    EXPECT_EQ(列表.类名表(), 默认聊天窗口类名表());
+}
+
 TEST_F(列表夹具, ClosedWindowsLoseExactlyTheirOwnEntries) {
     for (窗口标识 h = 1; h <= 5; ++h) {
         桌面.窗口表.push_back({h, "群" + std::to_string(h), "TXGuiFoundation"});

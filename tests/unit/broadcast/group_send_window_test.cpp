@@ -5,6 +5,7 @@
 #include "tests/fakes/memory_ini.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ struct 窗口夹具 : ::testing::Test {
 };
 
 TEST_F(窗口夹具, LoadsItsSettingsAndListsTheChatWindows) {
-    配置.写文本(位置.路径, 位置.节, "群发结束语全文", "\"第一行\\r\\n第二行\"");
+    写结束语(配置, 位置, "第一行\r\n第二行");
     GroupSendWindow& 窗口 = 开();
     EXPECT_EQ(窗口.size(), QSize(757, 477));
     EXPECT_EQ(窗口.编辑框2->toPlainText(), "第一行\n第二行");
@@ -141,6 +142,46 @@ TEST_F(窗口夹具, CloseQuestionDecidesWhetherSendingGoesOnHidden) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(群发.窗口());
     EXPECT_EQ(询问次数, 3);
+}
+
+TEST_F(窗口夹具, ListsTheClassesSetInTheSettingsFile) {
+    桌面.窗口表.push_back({3, "电报群", "TelegramDesktop"});
+    配置.写文本(位置.路径, 位置.节, "聊天窗口类名", "ChatWnd, TelegramDesktop");
+    GroupSendWindow& 窗口 = 开();
+    ASSERT_EQ(窗口.选择列表框1->count(), 2);
+    EXPECT_EQ(窗口.选择列表框1->item(0)->text(), "群二");
+    EXPECT_EQ(窗口.选择列表框1->item(1)->text(), "电报群");
+}
+
+// Under Wayland the first opening says once which windows cannot be reached; the list still
+// shows what the X11 desktop has.
+TEST_F(窗口夹具, WaylandSessionIsToldOnceAtTheFirstOpening) {
+    auto 提示 = [this] { return 群发.窗口()->findChild<QMessageBox*>("Wayland提示"); };
+    const QByteArray 原值 = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    开();
+    EXPECT_EQ(提示(), nullptr) << "an X11 session is told nothing";
+    群发.窗口()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    开();
+    ASSERT_NE(提示(), nullptr);
+    EXPECT_TRUE(提示()->isVisible());
+    EXPECT_FALSE(提示()->isModal()) << "the window behind it keeps working";
+    EXPECT_TRUE(提示()->text().contains("Wayland"));
+    EXPECT_EQ(群发.窗口()->选择列表框1->count(), 2);
+    提示()->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    群发.窗口()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    开();
+    EXPECT_EQ(提示(), nullptr) << "said once";
+    if (原值.isNull()) {
+        qunsetenv("WAYLAND_DISPLAY");
+    } else {
+        qputenv("WAYLAND_DISPLAY", 原值);
+    }
 }
 
 } // namespace

@@ -10,6 +10,11 @@
 #include "tests/fakes/scratch_dir.h"
 #include "text/gbk.h"
 
+#ifdef _WIN32
+#include <memory>
+#include <windows.h>
+#endif
+
 using namespace k3;
 namespace fs = std::filesystem;
 
@@ -81,3 +86,24 @@ TEST_F(INI夹具, UnwritablePlaceFailsWithoutThrowing) {
     EXPECT_EQ(ini.读文本(路径文本(目录项), 节, "公式期数", "3"), "3");
     EXPECT_TRUE(fs::is_directory(目录项));
 }
+
+#ifdef _WIN32
+// A settings file that arrived read-only is hidden with that mark gone, so saving still works.
+TEST_F(INI夹具, HidingLeavesHiddenAloneSoAReadOnlyFileCanStillBeSaved) {
+    ASSERT_TRUE(ini.写文本(路径, 节, "公式期数", "2"));
+    const std::wstring 宽路径 = 文本路径(路径).wstring();
+    // However the test ends, the scratch folder must stay removable.
+    const std::unique_ptr<const wchar_t, void (*)(const wchar_t*)> 复原(
+        宽路径.c_str(), [](const wchar_t* p) { SetFileAttributesW(p, FILE_ATTRIBUTE_NORMAL); });
+    ASSERT_TRUE(
+        SetFileAttributesW(宽路径.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE));
+    ASSERT_TRUE(ini.隐藏(路径));
+    // Wine reports every plain file as archived, so that mark is not asked about.
+    const DWORD 属性 = GetFileAttributesW(宽路径.c_str());
+    EXPECT_EQ(属性 & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
+              static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_TRUE(ini.写文本(路径, 节, "公式期数", "1"));
+    EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "1");
+    EXPECT_FALSE(ini.隐藏(目录.文件("无此文件.ini")));
+}
+#endif

@@ -151,3 +151,32 @@ TEST_F(按钮夹具, ButtonsGoneWithTheirWindowAreNotTouchedAgain) {
     EXPECT_EQ(矩阵.取所有按钮()[0][0], nullptr);
     矩阵.清除();
 }
+
+// Without a template no button can be made; the table then has no cell, and every lookup meets
+// the error rule instead of a cell that is not there.
+TEST_F(按钮夹具, LookupsWhenNoButtonCouldBeMadeGiveNeutralResults) {
+    ASSERT_TRUE(矩阵.初始化("甲 乙\r\n丙 丁"));
+    矩阵.复制矩阵(nullptr);
+    EXPECT_EQ(子按钮数(), 0);
+    QPushButton* 按钮 = nullptr;
+    EXPECT_FALSE(矩阵.取按钮_索引(1, 1, 按钮));
+    EXPECT_FALSE(矩阵.取按钮_索引(2, 2, 按钮));
+    EXPECT_EQ(按钮, nullptr);
+    EXPECT_EQ(矩阵.取按钮_文本("丁"), nullptr);
+    EXPECT_TRUE(矩阵.取所有按钮().empty());
+    int 行 = 9, 列 = 9;
+    EXPECT_FALSE(矩阵.取按钮坐标(模板, 行, 列));
+    EXPECT_EQ(std::pair(行, 列), std::pair(0, 0));
+    int 底 = -1, 右 = -1;
+    EXPECT_EQ(矩阵.取右下角(&底, &右), 0);
+    EXPECT_EQ(std::pair(底, 右), std::pair(0, 0));
+    EXPECT_EQ(消息框.文本表(), (文本表{
+                                   "类_按钮矩阵:取按钮_索引:行索引(1)超出最大行0",
+                                   "类_按钮矩阵:取按钮_索引:行索引(2)超出最大行0",
+                               }));
+
+    // A template given afterwards makes the grid as usual.
+    矩阵.复制矩阵(模板);
+    EXPECT_TRUE(矩阵.取按钮_索引(2, 2, 按钮));
+    EXPECT_EQ(按钮->text(), QString("丁"));
+}
