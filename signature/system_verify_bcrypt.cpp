@@ -9,7 +9,8 @@
 
 namespace k3 {
 
-bool 系统验签(const 签名公钥& 公钥, const std::array<std::uint8_t, 32>& 摘要, const 原始签名& 签名) {
+bool 系统验签(const 签名公钥& 公钥, const std::array<std::uint8_t, 32>& 摘要,
+              const 原始签名& 签名) {
     BCRYPT_ALG_HANDLE 算法 = nullptr;
     if (BCryptOpenAlgorithmProvider(&算法, BCRYPT_ECDSA_P256_ALGORITHM, nullptr, 0) < 0) {
         return false;
@@ -23,10 +24,9 @@ bool 系统验签(const 签名公钥& 公钥, const std::array<std::uint8_t, 32>
     bool 有效 = false;
     if (BCryptImportKeyPair(算法, nullptr, BCRYPT_ECCPUBLIC_BLOB, &钥, 块, sizeof 块, 0) >= 0) {
         // The call only reads its buffers, though it takes them as non-const.
-        有效 = BCryptVerifySignature(钥, nullptr, const_cast<PUCHAR>(摘要.data()),
-                                     static_cast<ULONG>(摘要.size()),
-                                     const_cast<PUCHAR>(签名.data()),
-                                     static_cast<ULONG>(签名.size()), 0) == 0;
+        有效 = BCryptVerifySignature(
+                   钥, nullptr, const_cast<PUCHAR>(摘要.data()), static_cast<ULONG>(摘要.size()),
+                   const_cast<PUCHAR>(签名.data()), static_cast<ULONG>(签名.size()), 0) == 0;
         BCryptDestroyKey(钥);
     }
     BCryptCloseAlgorithmProvider(算法, 0);

@@ -33,8 +33,8 @@ template <class T> using 持有 = std::unique_ptr<T, 释放>;
         OSSL_PARAM_construct_end()};
     EVP_PKEY* 钥 = nullptr;
     // Importing checks that the point lies on the curve.
-    if (EVP_PKEY_fromdata(上下文.get(), &钥, EVP_PKEY_PUBLIC_KEY,
-                          const_cast<OSSL_PARAM*>(参数)) != 1) {
+    if (EVP_PKEY_fromdata(上下文.get(), &钥, EVP_PKEY_PUBLIC_KEY, const_cast<OSSL_PARAM*>(参数)) !=
+        1) {
         return nullptr;
     }
     return 持有<EVP_PKEY>(钥);
@@ -62,7 +62,8 @@ std::basic_string<unsigned char> 编DER(const 原始签名& 签名) {
 
 } // namespace
 
-bool 系统验签(const 签名公钥& 公钥, const std::array<std::uint8_t, 32>& 摘要, const 原始签名& 签名) {
+bool 系统验签(const 签名公钥& 公钥, const std::array<std::uint8_t, 32>& 摘要,
+              const 原始签名& 签名) {
     const auto 钥 = 载入公钥(公钥);
     const auto DER = 编DER(签名);
     if (!钥 || DER.empty()) {

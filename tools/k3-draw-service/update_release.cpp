@@ -38,7 +38,7 @@ std::string 外来签名(std::string_view 字节) {
     static const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> 钥(EVP_EC_gen("P-256"),
                                                                         EVP_PKEY_free);
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> 上下文(EVP_MD_CTX_new(),
-                                                                  EVP_MD_CTX_free);
+                                                                   EVP_MD_CTX_free);
     std::size_t 长 = 0;
     if (!钥 || !上下文 ||
         EVP_DigestSignInit(上下文.get(), nullptr, EVP_sha256(), nullptr, 钥.get()) != 1 ||
