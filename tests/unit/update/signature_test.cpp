@@ -69,7 +69,7 @@ TEST(DER签名, RefusesEverythingButStrictDER) {
         std::string 字节;
     } 例表[] = {
         {"a byte after the sequence", 外 + std::string(1, '\0')},
-        {"set instead of sequence", "\x31" + 外.substr(1)},
+        {"set instead of sequence", std::string("\x31") + 外.substr(1)},
         {"long-form length", 字节("308144") + 外.substr(2)},
         {"sequence length beyond the input", 字节("3045") + 外.substr(2)},
         {"sequence length short of its contents", 字节("3043") + 外.substr(2, 0x43)},
@@ -79,9 +79,9 @@ TEST(DER签名, RefusesEverythingButStrictDER) {
         {"s zero", 字节("3006020101020100")},
         {"r empty", 字节("30050200020102")},
         {"r with a needless zero", 字节("300702020001020102")},
-        {"r of 33 value bytes", 字节("3026" + r33 + "020102")},
+        {"r of 33 value bytes", 字节(std::string("3026") + r33 + "020102")},
         {"r of 32 bytes after a zero too many",
-         字节("3027" + std::string("02220000") + std::string(64, 'a') + "020102")},
+         字节(std::string("3027") + "02220000" + std::string(64, 'a') + "020102")},
         {"s missing", 字节("3003020101")},
         {"a third integer", 字节("3009020101020102020103")},
         {"s as octet string", 字节("3006020101040102")},
