@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         文件 = fs::temp_directory_path() / ("k3_update_release_" + std::to_string(::getpid()));
         std::ofstream(文件, std::ios::binary) << 更新字节;
+        签名文件 = 文件.string() + ".sig";
     }
     void TearDown() override {
         fs::remove(文件);
@@ -40,7 +41,7 @@ protected:
         return 连接->执行(请求);
     }
 
-    fs::path 文件, 签名文件 = 文件.string() + ".sig";
+    fs::path 文件, 签名文件;
     服务进程 服务;
     std::unique_ptr<HTTP平台> 平台 = 新建系统HTTP平台();
     std::unique_ptr<HTTP连接> 连接 = 平台->新建连接(HTTP设置{});
