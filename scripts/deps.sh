@@ -35,15 +35,23 @@ k3_install_deps() {
         "${missing[@]}"
 }
 
-# Configures (once) and builds a CMake tree: k3_build DIR BUILD_TYPE [extra cmake args...]
+# Configures and builds a CMake tree: k3_build DIR BUILD_TYPE [extra cmake args...]; builds only
+# the targets named in K3_BUILD_TARGETS when it is set, else every target.
+# The folder is configured again whenever the options differ from those it was last configured
+# with, so a changed -D option takes effect instead of being ignored.
 k3_build() {
     local dir=$1 type=$2
     shift 2
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-    if [[ ! -f "$root/$dir/build.ninja" ]]; then
-        cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
-            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+    local options=(-G Ninja -DCMAKE_BUILD_TYPE="$type" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@")
+    local stamp="$root/$dir/.k3-options"
+    if [[ ! -f "$root/$dir/build.ninja" || ! -f $stamp || $(<"$stamp") != "${options[*]}" ]]; then
+        # --fresh drops the old cache, so an option left out goes back to its default too.
+        cmake --fresh -S "$root" -B "$root/$dir" "${options[@]}" >/dev/null
+        printf '%s' "${options[*]}" >"$stamp"
     fi
-    cmake --build "$root/$dir" -j "$(nproc)"
+    local targets=()
+    [[ -z ${K3_BUILD_TARGETS:-} ]] || read -ra targets <<<"--target $K3_BUILD_TARGETS"
+    cmake --build "$root/$dir" -j "$(nproc)" "${targets[@]}"
 }
