@@ -4,7 +4,7 @@ set -euo pipefail
 
 K3_PACKAGES=(
     cmake g++ ninja-build pkg-config ccache clang libclang-rt-14-dev python3
-    qt6-base-dev libcurl4-openssl-dev nlohmann-json3-dev libpcre2-dev libssl-dev
+    qt6-base-dev libcurl4-openssl-dev nlohmann-json3-dev libpcre2-dev libssl-dev openssl
     libcpp-httplib-dev libx11-dev libxtst-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool openbox fonts-wqy-microhei imagemagick

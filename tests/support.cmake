@@ -13,7 +13,9 @@ if(WIN32)
 else()
     # Compiled into each program that links the support: nothing would pull it out of a library.
     target_sources(k3_test_support INTERFACE ${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.cpp)
-    target_sources(k3_test_support PRIVATE ${CMAKE_CURRENT_LIST_DIR}/service/service_process.cpp)
+    target_sources(k3_test_support PRIVATE ${CMAKE_CURRENT_LIST_DIR}/service/service_process.cpp
+                                           ${CMAKE_CURRENT_LIST_DIR}/update/test_signing_key.cpp)
+    target_link_libraries(k3_test_support PUBLIC k3::signature PRIVATE OpenSSL::Crypto)
     target_compile_definitions(k3_test_support
         PRIVATE K3_DRAW_SERVICE="$<TARGET_FILE:k3_draw_service>")
     add_dependencies(k3_test_support k3_draw_service)

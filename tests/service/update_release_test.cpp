@@ -1,9 +1,12 @@
-// The update the bundled service publishes: the file at the announced address, its digest line,
-// the wrong-digest switch, and no update at all when none is given.
+// The update the bundled service publishes: the file at the announced address, its digest line and
+// signature, the switches that spoil them, and no update at all when none is given.
 #include "service_process.h"
 
+#include "hash/hash.h"
 #include "service/draw_service.h"
 #include "service/settings.h"
+#include "signature/signature.h"
+#include "tests/update/test_signing_key.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +28,12 @@ protected:
     void SetUp() override {
         文件 = fs::temp_directory_path() / ("k3_update_release_" + std::to_string(::getpid()));
         std::ofstream(文件, std::ios::binary) << 更新字节;
+        签名文件 = 文件.string() + ".sig";
     }
-    void TearDown() override { fs::remove(文件); }
+    void TearDown() override {
+        fs::remove(文件);
+        fs::remove(签名文件);
+    }
 
     HTTP应答 取(const std::string& 路径) {
         HTTP请求 请求;
@@ -34,7 +41,7 @@ protected:
         return 连接->执行(请求);
     }
 
-    fs::path 文件;
+    fs::path 文件, 签名文件;
     服务进程 服务;
     std::unique_ptr<HTTP平台> 平台 = 新建系统HTTP平台();
     std::unique_ptr<HTTP连接> 连接 = 平台->新建连接(HTTP设置{});
@@ -68,20 +75,79 @@ TEST_F(服务更新发布, TheAnnouncedAddressServesTheFileAndItsDigestWhichTheS
     EXPECT_EQ(服务.次数("update-digest"), 3);
 }
 
+// The signature as given, and each way a server in the publisher's place would answer: its own
+// key's signature, other bytes with their digest, none, or half a signature.
+TEST_F(服务更新发布, TheSignatureIsServedAsGivenAndTheSwitchesSpoilItAsAHostileServerWould) {
+    测试::类_测试签名密钥 发布者;
+    const std::vector<签名公钥> 公钥表{发布者.公钥()};
+    const std::string 签名 = 发布者.签名(更新字节);
+    std::ofstream(签名文件, std::ios::binary) << 签名;
+    std::string 错误;
+    ASSERT_TRUE(服务.启动({"--version", "1.5", "--update-file", 文件.string(), "--update-signature",
+                           签名文件.string()},
+                          错误))
+        << 错误;
+    const auto 验证 = [&](const std::string& 程序, const std::string& 签名文本) {
+        const auto 原始 = 读DER签名(签名文本);
+        return 原始 && 签名有效(程序, *原始, 公钥表);
+    };
+    EXPECT_EQ(取("/update/k3-new.sig").正文, 签名);
+    EXPECT_TRUE(验证(取("/update/k3-new").正文, 取("/update/k3-new.sig").正文));
+
+    ASSERT_TRUE(服务.控制("/fault", "foreign-signature"));
+    const std::string 外来 = 取("/update/k3-new.sig").正文;
+    EXPECT_TRUE(读DER签名(外来)) << "well formed, so that a client gets as far as checking it";
+    EXPECT_FALSE(验证(更新字节, 外来));
+    EXPECT_EQ(取("/update/k3-new").正文, 更新字节);
+
+    ASSERT_TRUE(服务.控制("/reset"));
+    ASSERT_TRUE(服务.控制("/fault", "altered-update"));
+    const std::string 改过 = 取("/update/k3-new").正文;
+    EXPECT_NE(改过, 更新字节);
+    EXPECT_EQ(取("/update/k3-new.sha256").正文, 取SHA256(改过) + "  k3-new\n");
+    EXPECT_EQ(取("/update/k3-new.sig").正文, 签名);
+    EXPECT_FALSE(验证(改过, 签名));
+
+    ASSERT_TRUE(服务.控制("/reset"));
+    ASSERT_TRUE(服务.控制("/fault", "no-signature"));
+    EXPECT_EQ(取("/update/k3-new.sig").状态, 404);
+
+    ASSERT_TRUE(服务.控制("/reset"));
+    ASSERT_TRUE(服务.控制("/fault", "truncated-signature"));
+    EXPECT_EQ(取("/update/k3-new.sig").正文, 签名.substr(0, 签名.size() / 2));
+
+    ASSERT_TRUE(服务.控制("/reset"));
+    EXPECT_EQ(取("/update/k3-new.sig").正文, 签名);
+    EXPECT_EQ(服务.次数("update-signature"), 7);
+}
+
 TEST_F(服务更新发布, WithoutAnUpdateFileNothingIsServed) {
     std::string 错误;
     ASSERT_TRUE(服务.启动({"--version", "1.5"}, 错误)) << 错误;
     EXPECT_EQ(取("/update/k3-new").状态, 404);
     EXPECT_EQ(取("/update/k3-new.sha256").状态, 404);
+    EXPECT_EQ(取("/update/k3-new.sig").状态, 404);
+}
+
+TEST_F(服务更新发布, AnUnsignedUpdateHasNoSignatureEvenWhenTheForeignSwitchIsOff) {
+    std::string 错误;
+    ASSERT_TRUE(服务.启动({"--version", "1.5", "--update-file", 文件.string()}, 错误)) << 错误;
+    EXPECT_EQ(取("/update/k3-new").状态, 200);
+    EXPECT_EQ(取("/update/k3-new.sig").状态, 404);
 }
 
 TEST_F(服务更新发布, AnUpdateFileThatCannotBeReadStopsTheServiceAtStart) {
-    for (const std::string 坏 : {"/nonexistent/k3-new", "/tmp", ""}) {
-        const 程序结果 结果 = 运行程序({K3_DRAW_SERVICE, "--port", "0", "--fallback-port", "0",
-                                        "--control-port", "0", "--update-file", 坏},
-                                       {});
-        EXPECT_EQ(结果.退出码, 2) << 坏;
-        EXPECT_NE(结果.标准错误.find("update file"), std::string::npos) << 结果.标准错误;
+    for (const std::string 选项 : {"--update-file", "--update-signature"}) {
+        for (const std::string 坏 : {"/nonexistent/k3-new", "/tmp", ""}) {
+            const 程序结果 结果 = 运行程序({K3_DRAW_SERVICE, "--port", "0", "--fallback-port", "0",
+                                            "--control-port", "0", 选项, 坏},
+                                           {});
+            EXPECT_EQ(结果.退出码, 2) << 坏;
+            EXPECT_NE(
+                结果.标准错误.find(选项 == "--update-file" ? "update file" : "update signature"),
+                std::string::npos)
+                << 结果.标准错误;
+        }
     }
 }
 

@@ -15,6 +15,7 @@ set(k3_platform_ini_test_sources
 set(k3_platform_clock_test_sources ${k3_unit_dir}/platform_ini/clock_test.cpp)
 set(k3_platform_process_test_sources ${k3_unit_dir}/platform_ini/process_test.cpp)
 set(k3_update_test_sources ${k3_unit_dir}/update/update_check_test.cpp)
+set(k3_signature_test_sources ${k3_unit_dir}/update/signature_test.cpp)
 # The service client's logic; the cipher and settings cases set the C library's environment and
 # stay on the host.
 set(k3_service_unit_test_sources

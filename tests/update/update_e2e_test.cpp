@@ -1,8 +1,10 @@
 // The whole update on a real display: the program asks, the user answers in its message box, the
-// embedded updater fetches the new build from the bundled service, checks it and swaps it in.
+// embedded updater fetches the new build from the bundled service, checks its digest and the
+// publisher's signature and swaps it in. The build's test key pair stands for the publisher's.
 #include "platform/poll.h"
 #include "tests/service/service_process.h"
 #include "tests/update/box_keys.h"
+#include "tests/update/test_signing_key.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,11 @@ protected:
             "#!/bin/sh\n# the new build of the update test: says that it ran\necho started > '" +
             (根 / "started").string() + "'\n";
         std::ofstream(根 / "k3-new", std::ios::binary) << 新程序;
+#ifdef K3_UPDATE_TEST_PRIVATE_KEY
+        const 测试::类_测试签名密钥 发布者(K3_UPDATE_TEST_PRIVATE_KEY);
+        ASSERT_TRUE(发布者.有效());
+        std::ofstream(根 / "k3-new.sig", std::ios::binary) << 发布者.签名(新程序);
+#endif
     }
 
     void TearDown() override {
@@ -127,6 +134,9 @@ protected:
     void 启动服务(const std::string& 版本, const std::vector<std::string>& 另外 = {}) {
         std::vector<std::string> 参数 = {"--version", 版本, "--update-file",
                                          (根 / "k3-new").string()};
+        if (fs::exists(根 / "k3-new.sig")) {
+            参数.insert(参数.end(), {"--update-signature", (根 / "k3-new.sig").string()});
+        }
         参数.insert(参数.end(), 另外.begin(), 另外.end());
         std::string 错误;
         ASSERT_TRUE(服务.启动(参数, 错误)) << 错误;
@@ -240,6 +250,9 @@ TEST_F(更新全程, CancelEndsTheProgramAndWritesNothing) {
 }
 
 TEST_F(更新全程, OkHandsOverToTheUpdaterWhichInstallsTheVerifiedBuildAndStartsIt) {
+    if (!fs::exists(根 / "k3-new.sig")) {
+        GTEST_SKIP() << "the updater trusts no test key: configure with -DK3_UPDATE_TEST_KEY=ON";
+    }
     ASSERT_NO_FATAL_FAILURE(启动服务("1.5"));
     启动程序();
     EXPECT_EQ(回答询问(测试::答键::确定), 0);
@@ -254,6 +267,7 @@ TEST_F(更新全程, OkHandsOverToTheUpdaterWhichInstallsTheVerifiedBuildAndStar
     EXPECT_FALSE(有临时文件());
     EXPECT_EQ(服务.次数("update"), 1);
     EXPECT_EQ(服务.次数("update-digest"), 1);
+    EXPECT_EQ(服务.次数("update-signature"), 1);
 }
 
 // A version with blanks and shell characters reaches the updater as one argument and runs
@@ -285,4 +299,23 @@ TEST_F(更新全程, AWrongDigestIsRefusedWithAMessageAndTheOldProgramStays) {
     EXPECT_FALSE(fs::exists(根 / "started"));
     EXPECT_FALSE(fs::exists(根 / "pwned"));
     EXPECT_FALSE(fs::exists(目录 / "x"));
+}
+
+// A server in the publisher's place serves a build with a matching digest and a signature by its
+// own key: the updater says why it refuses, and the old program stays as it was.
+TEST_F(更新全程, ABuildSignedByAnotherKeyIsRefusedWithAMessageAndTheOldProgramStays) {
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5", {"--fault", "foreign-signature"}));
+    启动程序();
+    EXPECT_EQ(回答询问(测试::答键::确定), 0);
+    const pid_t 更新器 = 更新器进程();
+    ASSERT_GT(更新器, 0);
+    ASSERT_TRUE(等到([&] { return 窗口.有窗口(框标题, 更新器); }, 60s)) << 读(根 / "program.log");
+    EXPECT_NE(读(根 / "program.log").find("签名验证不通过"), std::string::npos)
+        << 读(根 / "program.log");
+    ASSERT_TRUE(窗口.按键(框标题, 更新器, 测试::答键::确定));
+    EXPECT_EQ(等结束(更新器, 10s), 1);
+    EXPECT_EQ(读(程序), 原程序);
+    EXPECT_FALSE(有临时文件());
+    EXPECT_FALSE(fs::exists(根 / "started"));
+    EXPECT_EQ(服务.次数("update-signature"), 1);
 }

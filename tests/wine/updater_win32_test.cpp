@@ -1,11 +1,13 @@
 // The updater on Windows against the host's draw service, which serves the stand-in program
-// args_echo.exe as the new build: the steps in-process, then the updater's own executable,
-// written out from the image a program carries, replacing and starting the program.
+// args_echo.exe as the new build, signed with the build's test key: the steps in-process with the
+// signature checked through CNG, then the updater's own executable, written out from the image a
+// program carries, replacing and starting the program.
 #include "platform/file.h"
 #include "platform/path_text.h"
 #include "platform/poll.h"
 #include "platform/process.h"
 #include "service_process.h"
+#include "signature/update_keys.h"
 #include "tests/fakes/recording_message_box.h"
 #include "tests/fakes/scratch_dir.h"
 #include "tools/updater/updater_image.h"
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 using namespace k3;
@@ -48,6 +51,18 @@ protected:
                 "k3prog.exe"};
     }
 
+    int 运行(const std::vector<std::string>& 实参) {
+        return 运行更新器(实参, 路径文本(目录.路径), *网络, *系统, 消息框, 内置更新公钥());
+    }
+
+    std::set<std::string> 文件名() const {
+        std::set<std::string> 名;
+        for (const auto& 项 : fs::directory_iterator(目录.路径)) {
+            名.insert(路径文本(项.path().filename()));
+        }
+        return 名;
+    }
+
     bool 等到启动() const {
         return 轮询直到([this] { return fs::exists(目录.路径 / "started"); }, 30000, 50);
     }
@@ -65,7 +80,7 @@ protected:
 } // namespace
 
 TEST_F(更新器测试, ReplacesTheProgramWithTheVerifiedBuildAndStartsIt) {
-    EXPECT_EQ(运行更新器(实参(), 路径文本(目录.路径), *网络, *系统, 消息框), 0);
+    EXPECT_EQ(运行(实参()), 0);
     EXPECT_TRUE(消息框.记录.empty());
     EXPECT_EQ(读整个文件(程序()), 新程序);
     EXPECT_TRUE(等到启动());
@@ -76,14 +91,39 @@ TEST_F(更新器测试, ReplacesTheProgramWithTheVerifiedBuildAndStartsIt) {
 
 TEST_F(更新器测试, AWrongDigestLeavesTheOldProgramByteForByte) {
     ASSERT_TRUE(服务_->控制("/fault", "wrong-digest"));
-    EXPECT_EQ(运行更新器(实参(), 路径文本(目录.路径), *网络, *系统, 消息框), 1);
+    EXPECT_EQ(运行(实参()), 1);
     ASSERT_EQ(消息框.记录.size(), 1u);
     EXPECT_NE(消息框.记录[0].文本.find("校验不符"), std::string::npos) << 消息框.记录[0].文本;
     EXPECT_EQ(读整个文件(程序()), "OLD PROGRAM");
     auto 越界 = 实参();
     越界[4] = "C:k3prog.exe";
-    EXPECT_EQ(运行更新器(越界, 路径文本(目录.路径), *网络, *系统, 消息框), 1);
+    EXPECT_EQ(运行(越界), 1);
     EXPECT_EQ(读整个文件(程序()), "OLD PROGRAM");
+}
+
+// Each way a server in the publisher's place can answer is refused with its reason, and nothing is
+// written beside the program.
+TEST_F(更新器测试, ABuildThePublisherDidNotSignLeavesTheOldProgramByteForByte) {
+    const struct {
+        const char* 故障;
+        const char* 消息片段;
+    } 例表[] = {
+        {"foreign-signature", "签名验证不通过"},
+        {"altered-update", "签名验证不通过"},
+        {"no-signature", "没有发布者的签名"},
+        {"truncated-signature", "格式不正确"},
+    };
+    for (const auto& e : 例表) {
+        ASSERT_TRUE(服务_->控制("/reset"));
+        ASSERT_TRUE(服务_->控制("/fault", e.故障));
+        消息框.记录.clear();
+        EXPECT_EQ(运行(实参()), 1) << e.故障;
+        ASSERT_EQ(消息框.记录.size(), 1u) << e.故障;
+        EXPECT_NE(消息框.记录[0].文本.find(e.消息片段), std::string::npos) << 消息框.记录[0].文本;
+        EXPECT_EQ(读整个文件(程序()), "OLD PROGRAM") << e.故障;
+        EXPECT_EQ(文件名(), std::set<std::string>{"k3prog.exe"}) << e.故障;
+    }
+    EXPECT_FALSE(fs::exists(目录.路径 / "started"));
 }
 
 // As the program hands over: the updater written beside it from the embedded image, started

@@ -122,6 +122,14 @@ bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& �
         开关 = &设置.无标记;
     } else if (名 == "wrong-digest") {
         开关 = &设置.错摘要;
+    } else if (名 == "foreign-signature") {
+        开关 = &设置.外来签名;
+    } else if (名 == "altered-update") {
+        开关 = &设置.改动更新;
+    } else if (名 == "no-signature") {
+        开关 = &设置.无签名;
+    } else if (名 == "truncated-signature") {
+        开关 = &设置.截断签名;
     }
     if (开关 == nullptr) {
         错误 = "unknown fault '" + std::string(名) + "'";
@@ -149,6 +157,12 @@ const char* 故障说明() {
            "  bad-hex[:T]              `data` is not hex (T: key, init, newestdraw)\n"
            "  no-marker                select_draw sends its table without the nested object\n"
            "  wrong-digest             the update's .sha256 holds the digest of other bytes\n"
+           "  foreign-signature        the update's .sig is a valid signature by a key made\n"
+           "                           for this run, not the publisher's\n"
+           "  altered-update           the update is served with bytes appended and a .sha256\n"
+           "                           that matches them; the .sig stays the publisher's\n"
+           "  no-signature             the update's .sig answers 404\n"
+           "  truncated-signature      the update's .sig is cut in half\n"
            "  T is key, init, newestdraw, select_draw or any (the default).\n";
 }
 

@@ -24,6 +24,10 @@ struct 故障设置 {
     std::string 坏十六进制;    // bad-hex[:TARGET]: `data` is not hex
     bool 无标记 = false;       // no-marker: select_draw sends its table without nesting it
     bool 错摘要 = false;       // wrong-digest: the update's ".sha256" names other bytes
+    bool 外来签名 = false;     // foreign-signature: the ".sig" is by a key made for this run
+    bool 改动更新 = false;     // altered-update: other bytes served, with their own digest
+    bool 无签名 = false;       // no-signature: the ".sig" answers 404
+    bool 截断签名 = false;     // truncated-signature: the ".sig" loses its second half
 };
 
 // Switches one fault on ("NAME", "NAME:TARGET", "NAME=VALUE", "NAME:TARGET=VALUE"); false with a

@@ -34,13 +34,16 @@ const char* 用法 =
     "  --version TEXT        version announced to clients (default 1.41)\n"
     "  --update-file FILE    the update served at the announced update address, with its\n"
     "                        SHA-256 at that address + \".sha256\" (default: none, both 404)\n"
+    "  --update-signature SIG  the publisher's signature of the update file (DER, as\n"
+    "                        `openssl dgst -sha256 -sign` writes it), served at the update\n"
+    "                        address + \".sig\" (default: none, 404)\n"
     "  --appid N             application number clients must send (default the edition's)\n"
     "  --fault SPEC          switch a fault on at start; repeatable; see below\n"
     "  --settings FILE       settings file with the shared keys (default: k3-service.conf\n"
     "                        beside this program; K3_TRANSPORT_KEY and K3_REPLY_FACTOR win)\n"
     "Interface: POST /appinit.php (primary) or / (fallback) for \"init\", POST /draw.php for\n"
     "\"newestdraw\" and \"select_draw\", GET /newphase.php, GET /advert1.html, and the update at\n"
-    "GET /update/k3-new and /update/k3-new.sha256.\n"
+    "GET /update/k3-new, /update/k3-new.sha256 and /update/k3-new.sig.\n"
     "Control (127.0.0.1 only): POST /fault with SPEC as body, POST /reset, GET /stats,\n"
     "GET /health. When ready it prints one line: ready primary=P fallback=F control=C\n"
     "Faults (SPEC is NAME, NAME:T, NAME=V or NAME:T=V):\n";
@@ -114,6 +117,12 @@ int main(int argc, char** argv) {
             std::string 错误;
             设置.更新文件 = k3::读更新文件(std::string(值), 错误);
             if (!设置.更新文件) {
+                return 用法错误(错误);
+            }
+        } else if (选项 == "--update-signature") {
+            std::string 错误;
+            设置.更新签名 = k3::读更新文件(std::string(值), 错误, "update signature");
+            if (!设置.更新签名) {
                 return 用法错误(错误);
             }
         } else if (选项 == "--fault") {

@@ -258,7 +258,7 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
             回应.status = 404;
             return;
         }
-        回应.set_content(*设置_.更新文件, "application/octet-stream");
+        回应.set_content(所发更新(), "application/octet-stream");
     });
     服务器.Get(std::string(更新文件路径) + ".sha256",
                [this](const httplib::Request&, httplib::Response& 回应) {
@@ -269,14 +269,32 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
                        return;
                    }
                    const auto 摘要 = 设置_.故障.错摘要 ? 错误摘要行 : 摘要行;
-                   回应.set_content(摘要(*设置_.更新文件, "k3-new"), "text/plain");
+                   回应.set_content(摘要(所发更新(), "k3-new"), "text/plain");
                });
+    服务器.Get(std::string(更新文件路径) + ".sig", [this](const httplib::Request&,
+                                                          httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        ++次数_["update-signature"];
+        if (!设置_.更新文件 || 设置_.故障.无签名 || (!设置_.更新签名 && !设置_.故障.外来签名)) {
+            回应.status = 404;
+            return;
+        }
+        std::string 签名 = 设置_.故障.外来签名 ? 外来签名(所发更新()) : *设置_.更新签名;
+        if (设置_.故障.截断签名) {
+            签名.resize(签名.size() / 2);
+        }
+        回应.set_content(签名, "application/octet-stream");
+    });
     服务器.Get("/advert1.html", [](const httplib::Request&, httplib::Response& 回应) {
         回应.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>安徽快3</title>"
                          "</head><body><h3>安徽快3 开奖计划</h3><p>本地开奖服务：每期开奖后"
                          "自动刷新计划。</p></body></html>",
                          "text/html; charset=utf-8");
     });
+}
+
+std::string 类_开奖服务端::所发更新() const {
+    return 设置_.故障.改动更新 ? 改动的更新(*设置_.更新文件) : *设置_.更新文件;
 }
 
 void 类_开奖服务端::登记控制() {

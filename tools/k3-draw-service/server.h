@@ -29,6 +29,8 @@ struct 服务端设置 {
     // The update served at the address announced as "proupurl"; without one that address and
     // its digest answer 404, so that an update offered by mistake replaces nothing.
     std::optional<std::string> 更新文件;
+    // The publisher's signature of the update, served at its address + ".sig"; 404 without one.
+    std::optional<std::string> 更新签名;
     std::string 传输密钥;
     std::int64_t 应答因子 = 0;
     赛程设置 赛程;
@@ -66,6 +68,7 @@ private:
     std::string 基址(const httplib::Request& 请求) const;
     std::string 最新开奖行(std::int64_t 序号) const;
     std::string 开奖表文本(std::int64_t 最新, std::int64_t 数目) const;
+    std::string 所发更新() const; // the update file as the faults have it served; needs 锁_
 
     服务端设置 设置_;
     std::mutex 锁_; // guards everything below and the fault switches in 设置_

@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/win32_message_box.h"
+#include "signature/update_keys.h"
 #include "tools/updater/echo_message_box.h"
 #include "tools/updater/updater_run.h"
 
@@ -21,5 +22,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     auto 系统 = k3::新建系统文件与进程();
     k3::类_Win32消息框 框;
     k3::类_回显消息框 消息框(框);
-    return k3::运行更新器(实参, 系统->运行目录(), *网络, *系统, 消息框);
+    return k3::运行更新器(实参, 系统->运行目录(), *网络, *系统, 消息框, k3::内置更新公钥());
 }

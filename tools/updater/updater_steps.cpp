@@ -2,6 +2,7 @@
 #include "tools/updater/updater_steps.h"
 
 #include "hash/hash.h"
+#include "tools/updater/release_signature.h"
 
 namespace k3 {
 namespace {
@@ -69,7 +70,7 @@ std::optional<std::string> 读摘要文件(std::string_view 文本) {
 }
 
 更新结果 执行更新(const 更新参数& 参数, const std::string& 目录, HTTP平台& 网络,
-                  类_文件与进程& 系统) {
+                  类_文件与进程& 系统, std::span<const 签名公钥> 公钥表) {
     if (!是普通文件名(参数.程序文件名)) {
         return {false, "更新失败：程序文件名不正确。"};
     }
@@ -86,18 +87,23 @@ std::optional<std::string> 读摘要文件(std::string_view 文本) {
     auto 连接 = 网络.新建连接(设置);
     const auto 新程序 = 下载(*连接, 参数.更新地址);
     if (!新程序 || 新程序->empty()) {
-        return {false, "更新失败：无法下载新版本。"};
+        return {false, "更新失败：无法下载新版本（连接失败或下载中断），原程序未改动。"};
     }
     const auto 摘要文本 = 下载(*连接, 参数.更新地址 + ".sha256");
     if (!摘要文本) {
-        return {false, "更新失败：无法下载新版本的校验文件。"};
+        return {false, "更新失败：无法下载新版本的校验文件，原程序未改动。"};
     }
     const auto 摘要 = 读摘要文件(*摘要文本);
     if (!摘要) {
-        return {false, "更新失败：新版本的校验文件格式不正确。"};
+        return {false, "更新失败：新版本的校验文件格式不正确，原程序未改动。"};
     }
     if (*摘要 != 取SHA256(*新程序)) {
         return {false, "更新失败：下载的新版本校验不符，原程序未改动。"};
+    }
+    // The digest only catches a damaged download; the signature is what only the publisher can
+    // make. Everything stays in memory until it has verified.
+    if (auto 问题 = 签名问题(网络, 参数.更新地址, *新程序, 公钥表)) {
+        return {false, std::move(*问题)};
     }
     if (!系统.写可执行文件(程序路径, *新程序)) {
         return {false, "更新失败：无法写入新版本，原程序未改动。"};

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/http.h"
 #include "platform/process.h"
+#include "signature/public_key.h"
 
 namespace k3 {
 
@@ -32,9 +34,10 @@ std::optional<更新参数> 读更新参数(const std::vector<std::string>& 实�
 // name, as sha256sum writes it; in lower case. Nothing when the text is not of that form.
 std::optional<std::string> 读摘要文件(std::string_view 文本);
 
-// Downloads, verifies and installs the new program in `目录`, then starts it. On any failure the
-// old program is left as it was and the result says why.
+// Downloads the new program with its digest and signature, verifies both (the signature with one of
+// `公钥表`), installs it in `目录` and starts it. On any failure the old program is left as it was,
+// nothing is written beside it, and the result says why.
 更新结果 执行更新(const 更新参数& 参数, const std::string& 目录, HTTP平台& 网络,
-                  类_文件与进程& 系统);
+                  类_文件与进程& 系统, std::span<const 签名公钥> 公钥表);
 
 } // namespace k3
