@@ -1,5 +1,6 @@
 // k3plan: prints the plan box text for a draw history, as the program shows it after a
 // recomputation.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -39,22 +40,42 @@ draw history.
                   the program does at start, with the program's settings (k3-service.conf
                   beside this program; K3_INIT_URL, K3_INIT_FALLBACK_URL, K3_TRANSPORT_KEY and
                   K3_REPLY_FACTOR override it): the primary address first, then the fallback.
-  --planner NAME  the planner whose seeds are used (default: the first planner of the edition,
-                  红马计划); any name is accepted.
+  --planner NAME  the planner whose seeds are used, one of the edition's eight: 红马计划 (the
+                  default), 超神计划, 蓝爵计划, 神龙计划, 必中计划, 发财计划, 财神计划, 九天计划.
   --periods N     draws per prediction cycle for every plan, a whole number from 1 (default 3).
   --play NAME     a play to print, repeatable, in the given order (default: all sixteen plays of
-                  the edition in catalogue order). A play that no plan has prints as empty.
+                  the edition in catalogue order): 和值大小 和值单双 独胆定1码 独胆定2码
+                  个位定2码 个位定3码 个位定4码 十位定2码 十位定3码 十位定4码 百位定2码
+                  百位定3码 百位定4码 三不同号通选 二不同号 二同号复选.
   --help          shows this text.
 
 For each play the plan text is printed followed by CR LF CR LF; lines end with CR LF.
 
 Exit status: 0 on success; 1 when the history file cannot be read, or when the service cannot
 be reached or refuses (its error text goes to stderr); 2 for a line without exactly five fields
-(its line number is named), a bad --periods value or an unknown option.
+(its line number is named), a planner or play outside the lists above (named, with the valid
+names), a bad --periods value or an unknown option. Nothing goes to stdout unless the status
+is 0.
 )";
 
 int 用法错误(const std::string& 消息) {
     std::cerr << "k3plan: " << 消息 << "\n\n" << 用法;
+    return 2;
+}
+
+bool 在名单中(const std::vector<std::string>& 名单, const std::string& 名) {
+    return std::find(名单.begin(), 名单.end(), 名) != 名单.end();
+}
+
+// A name outside the edition's catalogue would print plausible plans under a planner that does
+// not exist, or nothing at all for a play no plan has.
+int 名单外(const std::vector<std::string>& 名单, std::string_view 种类, const std::string& 名) {
+    std::string 消息 = "k3plan: unknown " + std::string(种类) + " '" + 名 + "'; the " +
+                       std::string(种类) + "s are:";
+    for (const std::string& 有效 : 名单) {
+        消息 += ' ' + 有效;
+    }
+    std::cerr << 消息 << "\n";
     return 2;
 }
 
@@ -160,8 +181,19 @@ int main(int argc, char** argv) {
     if (!历史文件 && !用服务) {
         return 用法错误("--history FILE or --service is required");
     }
+    const std::vector<std::string> 计划员名单 = k3::分割文本(版本.计划员列表, " ");
+    const std::vector<std::string> 玩法名单 =
+        k3::分割文本(k3::替换文本(版本.玩法列表, "\r\n", " "), " ");
+    if (!在名单中(计划员名单, 参数.计划员)) {
+        return 名单外(计划员名单, "planner", 参数.计划员);
+    }
+    for (const std::string& 玩法 : 参数.玩法) {
+        if (!在名单中(玩法名单, 玩法)) {
+            return 名单外(玩法名单, "play", 玩法);
+        }
+    }
     if (参数.玩法.empty()) {
-        参数.玩法 = k3::分割文本(k3::替换文本(版本.玩法列表, "\r\n", " "), " ");
+        参数.玩法 = 玩法名单;
     }
 
     if (用服务) {
