@@ -3,7 +3,6 @@
 
 #include "engine/digest.h"
 #include "text/numbers.h"
-#include "text/split.h"
 #include "text/utf8.h"
 
 namespace k3 {
@@ -60,6 +59,26 @@ int 类_计划引擎::查找计划(std::string_view 计划名) const {
     return 0;
 }
 
+bool 类_计划引擎::拆开奖号(std::string_view 开奖号, 开奖号列表& 号码) {
+    // The splitting rule at ",", into texts kept from draw to draw: a comma is never part of a
+    // longer character, and an empty part after a final comma does not count.
+    号码.resize(3);
+    std::size_t 个数 = 0;
+    std::size_t 起点 = 0;
+    while (起点 < 开奖号.size()) {
+        std::size_t 终点 = 开奖号.find(',', 起点);
+        if (终点 == std::string_view::npos) {
+            终点 = 开奖号.size();
+        }
+        if (个数 == 3) {
+            return false;
+        }
+        号码[个数++].assign(开奖号.substr(起点, 终点 - 起点));
+        起点 = 终点 + 1;
+    }
+    return 个数 == 3;
+}
+
 std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) const {
     // The last two characters, not bytes: a character may take several bytes.
     const std::string_view 末两位 = 末尾字符(期号, 2);
@@ -84,31 +103,34 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
 const std::string& 类_计划引擎::期号跨度::结束期(int 期数) {
     if (期数 != 期数_ || !已算_) {
         结束期_ = 引擎_.日内序号(期号_, 期数);
+        结束日_ = 到整数(结束期_);
         期数_ = 期数;
         已算_ = true;
     }
     return 结束期_;
 }
 
+// The record is built in place from its fields: `emplace_back()` without them would zero it
+// before constructing its texts, and cycles are opened for nearly every draw.
 void 类_计划引擎::开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const {
-    周期记录& 周期 = 计划.周期表.emplace_back();
-    周期.起始期 = 日内序号(前一期号, 1);
-    周期.结束期 = 日内序号(前一期号, 计划.期数);
-    周期.预测 = 计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子));
+    const 周期记录& 周期 = 计划.周期表.emplace_back(
+        日内序号(前一期号, 1), 日内序号(前一期号, 计划.期数), 0,
+        计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子)));
+    计划.结束日 = 到整数(周期.结束期);
 }
 
 void 类_计划引擎::开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const {
-    周期记录& 周期 = 计划.周期表.emplace_back();
-    周期.起始期 = 跨度.起始期;
-    周期.结束期 = 跨度.结束期(计划.期数);
-    周期.预测 = 计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子));
+    计划.周期表.emplace_back(
+        跨度.起始期, 跨度.结束期(计划.期数), 0,
+        计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子)));
+    计划.结束日 = 跨度.结束日();
 }
 
 void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view 开奖号, std::int32_t 序号) {
-    const 开奖号列表 号码 = 分割文本(开奖号, ",");
-    if (号码.size() != 3 || 序号 == 0) {
+    if (!拆开奖号(开奖号, 号码_) || 序号 == 0) {
         return;
     }
+    const 开奖号列表& 号码 = 号码_;
     const std::string 日号 = 日内序号(期号, 0);
     const int d = 到整数(日号);
     const std::uint32_t 基数 = static_cast<std::uint32_t>(计划员种子_) +
@@ -128,7 +150,7 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
             开启周期(计划, 跨度, 基数);
             continue;
         }
-        if (d == 到整数(c.结束期)) {
+        if (d == 计划.结束日) {
             if (连挂清空_) {
                 const std::size_t n = 计划.周期表.size();
                 int 挂数 = 0;

@@ -30,6 +30,8 @@ struct 计划记录 {
     std::vector<周期记录> 周期表;
     int 显示方式 = 1;
     int 期数 = 3;
+    // The integer value of the last cycle's 结束期, looked at on every draw.
+    std::int32_t 结束日 = 0;
 };
 
 class 类_计划引擎 {
@@ -64,16 +66,21 @@ private:
     public:
         期号跨度(const 类_计划引擎& 引擎, std::string_view 期号);
         const std::string& 结束期(int 期数);
+        // The integer value of the last 结束期 asked for.
+        std::int32_t 结束日() const { return 结束日_; }
         const std::string 起始期;
 
     private:
         const 类_计划引擎& 引擎_;
         std::string_view 期号_;
         std::string 结束期_;
+        std::int32_t 结束日_ = 0;
         int 期数_ = 0;
         bool 已算_ = false;
     };
 
+    // The drawn numbers, split at "," into `号码`; false unless there are exactly three.
+    static bool 拆开奖号(std::string_view 开奖号, 开奖号列表& 号码);
     void 开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const;
     void 开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const;
 
@@ -81,6 +88,7 @@ private:
     std::string 计划员_;
     std::int32_t 计划员种子_ = 0;
     std::vector<计划记录> 计划表_;
+    开奖号列表 号码_; // the numbers of the draw being fed, kept to spare an allocation per draw
     int 每日期数_ = 82;
     bool 连挂清空_ = true;
 };
