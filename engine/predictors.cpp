@@ -84,10 +84,15 @@ std::int64_t 和值(const 开奖号列表& 号码, int 起始位置, int 位数)
 }
 
 // Whether `片段` occurs in `文本`. Judging runs for every plan and draw, and the drawn numbers
-// are single characters, which are looked for without a library call.
+// are single characters: those are looked for over the whole short text, without a library
+// call and without a branch on each character that the processor would have to guess.
 bool 含有(std::string_view 文本, std::string_view 片段) {
     if (片段.size() == 1) {
-        return std::find(文本.begin(), 文本.end(), 片段[0]) != 文本.end();
+        bool 有 = false;
+        for (const char c : 文本) {
+            有 |= c == 片段[0];
+        }
+        return 有;
     }
     return 文本.find(片段) != std::string_view::npos;
 }
@@ -175,14 +180,16 @@ bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::strin
     int 个数 = 0;
     std::size_t 起点 = 0;
     while (起点 < 预测.size()) {
-        const std::size_t 终点 = static_cast<std::size_t>(
-            std::find(预测.begin() + static_cast<std::ptrdiff_t>(起点), 预测.end(), ',') -
-            预测.begin());
-        const std::string_view 部分 = 预测.substr(起点, 终点 - 起点);
-        if (std::any_of(号码.begin(), 号码.end(),
-                        [部分](const std::string& n) { return 相等(n, 部分); })) {
-            ++个数;
+        std::size_t 终点 = 起点;
+        while (终点 < 预测.size() && 预测[终点] != ',') {
+            ++终点;
         }
+        const std::string_view 部分 = 预测.substr(起点, 终点 - 起点);
+        bool 已开 = false;
+        for (const std::string& n : 号码) {
+            已开 |= 相等(n, 部分);
+        }
+        个数 += 已开;
         起点 = 终点 + 1;
     }
     return 个数 >= 命中数_;
