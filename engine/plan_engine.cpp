@@ -47,6 +47,7 @@ void 类_计划引擎::置计划期数(int 期数, std::string_view 计划名, b
 void 类_计划引擎::清空周期() {
     for (auto& 计划 : 计划表_) {
         计划.周期表.clear();
+        计划.战绩.清空();
     }
 }
 
@@ -147,10 +148,12 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
         c.核对号.assign(开奖号);
         c.状态 = 计划.预测器->验证预测(号码, c.预测) ? 2 : 1;
         if (c.状态 == 2) {
+            计划.战绩.记入(true);
             开启周期(计划, 跨度, 基数);
             continue;
         }
         if (d == 计划.结束日) {
+            计划.战绩.记入(false);
             if (连挂清空_) {
                 const std::size_t n = 计划.周期表.size();
                 int 挂数 = 0;
@@ -166,6 +169,12 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
         }
         c.状态 = 0;
     }
+}
+
+const 类_计划战绩& 类_计划引擎::取计划战绩(std::string_view 计划名) const {
+    static const 类_计划战绩 无;
+    const int i = 查找计划(计划名);
+    return i == 0 ? 无 : 计划表_[static_cast<std::size_t>(i - 1)].战绩;
 }
 
 std::string 类_计划引擎::取计划文本(std::string_view 计划名) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/plan_record.h"
 #include "engine/play_name.h"
 #include "engine/predictors.h"
 
@@ -32,6 +33,8 @@ struct 计划记录 {
     int 期数 = 3;
     // The integer value of the last cycle's 结束期, looked at on every draw.
     std::int32_t 结束日 = 0;
+    // Every cycle that closed since the cycles were last emptied.
+    类_计划战绩 战绩;
 };
 
 class 类_计划引擎 {
@@ -48,6 +51,8 @@ public:
     void 清空周期();
     void 录入开奖(std::string_view 期号, std::string_view 开奖号, std::int32_t 序号);
     std::string 取计划文本(std::string_view 计划名) const;
+    // The record of the plan with this name; an empty record when no plan has it.
+    const 类_计划战绩& 取计划战绩(std::string_view 计划名) const;
 
     // 1-based index of the first plan with this name, 0 when there is none.
     int 查找计划(std::string_view 计划名) const;

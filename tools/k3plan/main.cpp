@@ -26,8 +26,8 @@
 namespace {
 
 constexpr std::string_view 用法 =
-    R"(Usage: k3plan --history FILE [--planner NAME] [--periods N] [--play NAME]...
-       k3plan --service [--planner NAME] [--periods N] [--play NAME]...
+    R"(Usage: k3plan --history FILE [--stats] [--planner NAME] [--periods N] [--play NAME]...
+       k3plan --service [--stats] [--planner NAME] [--periods N] [--play NAME]...
 
 Prints, in UTF-8, the text the program's plan box shows after recomputing every plan over a
 draw history.
@@ -47,9 +47,21 @@ draw history.
                   the edition in catalogue order): 和值大小 和值单双 独胆定1码 独胆定2码
                   个位定2码 个位定3码 个位定4码 十位定2码 十位定3码 十位定4码 百位定2码
                   百位定3码 百位定4码 三不同号通选 二不同号 二同号复选.
+  --stats         prints each play's record instead of its plan text: every cycle that closed
+                  over the history, the ones the plan box no longer shows included; the open
+                  cycle counts nowhere.
   --help          shows this text.
 
 For each play the plan text is printed followed by CR LF CR LF; lines end with CR LF.
+
+With --stats: a header line, then one line per play in the same order, fields separated by a
+tab, lines ending in CR LF:
+  玩法      the play, as its plan text names it after the planner
+  周期      中 + 挂
+  中, 挂    cycles that closed on a hit, and on a miss (a one-period "→无" is a miss)
+  命中率    中 / 周期 x 100 rounded half up to one decimal, with "%"; "-" when 周期 is 0
+  当前连挂  the misses that end the sequence (0 when it ends in 中 or is empty)
+  最大连挂, 最大连中  the longest runs of misses and of hits
 
 Exit status: 0 on success; 1 when the history file cannot be read, or when the service cannot
 be reached or refuses (its error text goes to stderr); 2 for a line without exactly five fields
@@ -138,6 +150,7 @@ int main(int argc, char** argv) {
     const k3::版本信息 版本 = k3::本版版本信息();
     std::optional<std::string> 历史文件;
     bool 用服务 = false;
+    bool 统计 = false;
     k3::计划运行参数 参数;
     参数.计划员 = k3::分割文本(版本.计划员列表, " ").front();
 
@@ -150,6 +163,10 @@ int main(int argc, char** argv) {
         }
         if (选项 == "--service") {
             用服务 = true;
+            continue;
+        }
+        if (选项 == "--stats") {
+            统计 = true;
             continue;
         }
         const bool 带值 =
@@ -201,7 +218,8 @@ int main(int argc, char** argv) {
         if (!历史) {
             return 1;
         }
-        const std::string 文本 = k3::运行计划(版本, *历史, 参数);
+        const std::string 文本 =
+            统计 ? k3::运行统计(版本, *历史, 参数) : k3::运行计划(版本, *历史, 参数);
         std::fwrite(文本.data(), 1, 文本.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
@@ -217,7 +235,8 @@ int main(int argc, char** argv) {
                   << " does not have exactly five fields separated by \"|+|\"\n";
         return 2;
     }
-    const std::string 文本 = k3::运行计划(版本, 读取.历史, 参数);
+    const std::string 文本 =
+        统计 ? k3::运行统计(版本, 读取.历史, 参数) : k3::运行计划(版本, 读取.历史, 参数);
     std::fwrite(文本.data(), 1, 文本.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

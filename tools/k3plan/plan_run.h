@@ -18,4 +18,9 @@ struct 计划运行参数 {
 // feeds the history oldest first and returns, for each play, its plan text followed by CR LF CR LF.
 std::string 运行计划(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数);
 
+// The same recomputation, returning the plays' records instead of their texts: a header line,
+// then one line per play in the given order, fields separated by a tab, lines ending in CR LF:
+// 玩法, 周期, 中, 挂, 命中率, 当前连挂, 最大连挂, 最大连中.
+std::string 运行统计(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数);
+
 } // namespace k3
