@@ -12,7 +12,6 @@ namespace k3 {
 历史读取结果 读开奖表(std::string_view 内容) {
     历史读取结果 结果;
     结果.历史.reserve(static_cast<std::size_t>(std::count(内容.begin(), 内容.end(), '\n')) + 1);
-    // Walked in place: a long history is read without a copy of each line and field first.
     // The splitting rule already drops the empty part after a final line break.
     int 行号 = 0;
     逐段(内容, "\n", [&](std::string_view 行) {
@@ -32,8 +31,7 @@ namespace k3 {
             结果.错误行 = 行号;
             return false;
         }
-        结果.历史.push_back({std::string(格[0]), std::string(格[1]), std::string(格[2]),
-                             std::string(格[3]), 到整数(格[4])});
+        结果.历史.push_back({格[0], 格[1], 格[2], 格[3], 到整数(格[4])});
         return true;
     });
     结果.成功 = 结果.错误行 == 0;
