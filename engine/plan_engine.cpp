@@ -101,9 +101,9 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
 类_计划引擎::期号跨度::期号跨度(const 类_计划引擎& 引擎, std::string_view 期号)
     : 起始期(引擎.日内序号(期号, 1)), 引擎_(引擎), 期号_(期号) {}
 
-const std::string& 类_计划引擎::期号跨度::结束期(int 期数) {
+const 日号文本& 类_计划引擎::期号跨度::结束期(int 期数) {
     if (期数 != 期数_ || !已算_) {
-        结束期_ = 引擎_.日内序号(期号_, 期数);
+        结束期_ = 日号文本(引擎_.日内序号(期号_, 期数));
         结束日_ = 到整数(结束期_);
         期数_ = 期数;
         已算_ = true;
@@ -115,7 +115,7 @@ const std::string& 类_计划引擎::期号跨度::结束期(int 期数) {
 // before constructing its texts, and cycles are opened for nearly every draw.
 void 类_计划引擎::开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const {
     const 周期记录& 周期 = 计划.周期表.emplace_back(
-        日内序号(前一期号, 1), 日内序号(前一期号, 计划.期数), 0,
+        日号文本(日内序号(前一期号, 1)), 日号文本(日内序号(前一期号, 计划.期数)), 0,
         计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子)));
     计划.结束日 = 到整数(周期.结束期);
 }
@@ -132,7 +132,7 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
         return;
     }
     const 开奖号列表& 号码 = 号码_;
-    const std::string 日号 = 日内序号(期号, 0);
+    const 日号文本 日号(日内序号(期号, 0));
     const int d = 到整数(日号);
     const std::uint32_t 基数 = static_cast<std::uint32_t>(计划员种子_) +
                                static_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(序号);
@@ -144,7 +144,7 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
             开启周期(计划, 整数到文本(到长整数(期号) - 1), 基数);
         }
         周期记录& c = 计划.周期表.back();
-        c.核对期.assign(日号);
+        c.核对期 = 日号;
         c.核对号.assign(开奖号);
         c.状态 = 计划.预测器->验证预测(号码, c.预测) ? 2 : 1;
         if (c.状态 == 2) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/day_number.h"
 #include "engine/plan_record.h"
 #include "engine/play_name.h"
 #include "engine/predictors.h"
@@ -15,11 +16,11 @@ namespace k3 {
 
 // One prediction cycle of a plan.
 struct 周期记录 {
-    std::string 起始期; // day number of the first draw covered, three digits
-    std::string 结束期; // day number of the last draw covered
-    int 状态 = 0;       // 0 open, 1 missed, 2 hit
+    日号文本 起始期; // day number of the first draw covered, three digits
+    日号文本 结束期; // day number of the last draw covered
+    int 状态 = 0;    // 0 open, 1 missed, 2 hit
     std::string 预测;
-    std::string 核对期; // day number of the last draw judged; empty until then
+    日号文本 核对期;    // day number of the last draw judged; empty until then
     std::string 核对号; // that draw's numbers
 };
 
@@ -70,15 +71,15 @@ private:
     class 期号跨度 {
     public:
         期号跨度(const 类_计划引擎& 引擎, std::string_view 期号);
-        const std::string& 结束期(int 期数);
+        const 日号文本& 结束期(int 期数);
         // The integer value of the last 结束期 asked for.
         std::int32_t 结束日() const { return 结束日_; }
-        const std::string 起始期;
+        const 日号文本 起始期;
 
     private:
         const 类_计划引擎& 引擎_;
         std::string_view 期号_;
-        std::string 结束期_;
+        日号文本 结束期_;
         std::int32_t 结束日_ = 0;
         int 期数_ = 0;
         bool 已算_ = false;

@@ -16,12 +16,10 @@
 
 #include "platform/file.h"
 #include "records/records.h"
-#include "service/draw_history.h"
-#include "service/settings.h"
-#include "text/numbers.h"
 #include "text/split.h"
 #include "tools/k3plan/history_file.h"
 #include "tools/k3plan/plan_run.h"
+#include "tools/k3plan/service_history.h"
 
 namespace {
 
@@ -109,26 +107,6 @@ std::optional<int> 读期数(std::string_view 文本) {
     return static_cast<int>(值);
 }
 
-// The last 50 draws from the service, as the program fetches them at start; the client's error
-// text on stderr when that fails.
-std::optional<k3::开奖历史> 取服务历史(const k3::版本信息& 版本) {
-    k3::服务设置 设置;
-    std::string 错误;
-    if (!k3::读服务设置(设置, 错误)) {
-        std::cerr << "k3plan: " << 错误 << "\n";
-        return std::nullopt;
-    }
-    auto 平台 = k3::新建系统HTTP平台();
-    k3::类_开奖服务 服务(std::make_shared<k3::JSON设施>(), *平台, 设置);
-    k3::开奖历史 历史;
-    if (!k3::按设置连接(服务, 设置, k3::到整数(版本.软件编号)) ||
-        !k3::取服务开奖历史(服务, 50, 历史)) {
-        std::cerr << "k3plan: " << 服务.取错误() << "\n";
-        return std::nullopt;
-    }
-    return 历史;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -214,7 +192,10 @@ int main(int argc, char** argv) {
     }
 
     if (用服务) {
-        const auto 历史 = 取服务历史(版本);
+#ifndef K3PLAN_SERVICE_IN_PROCESS
+        return k3::转交服务版(argv);
+#else
+        const auto 历史 = k3::取服务历史(版本);
         if (!历史) {
             return 1;
         }
@@ -222,6 +203,7 @@ int main(int argc, char** argv) {
             统计 ? k3::运行统计(版本, *历史, 参数) : k3::运行计划(版本, *历史, 参数);
         std::fwrite(文本.data(), 1, 文本.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
+#endif
     }
 
     const auto 内容 = k3::读整个文件(*历史文件);
