@@ -9,7 +9,8 @@
 
 namespace k3 {
 
-// The text of a day number ("001" … "082"; any whole number of 32 bits fits). A cycle holds three
+// The text of a day number ("001" … "082"; the longest 日内序号 can write, "00" and a negative
+// 32-bit number, fits). A cycle holds three
 // of them, cycles are opened for nearly every draw and kept by the thousand, and a std::string
 // would take almost three times the room and a library call for every copy.
 class 日号文本 {
@@ -35,7 +36,7 @@ public:
     }
 
 private:
-    char 字_[11] = {};
+    char 字_[15] = {};
     std::uint8_t 长_ = 0;
 };
 

@@ -80,10 +80,13 @@ bool 类_计划引擎::拆开奖号(std::string_view 开奖号, 开奖号列表&
     return 个数 == 3;
 }
 
-std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) const {
+std::int64_t 类_计划引擎::末两位值(std::string_view 期号) {
     // The last two characters, not bytes: a character may take several bytes.
-    const std::string_view 末两位 = 末尾字符(期号, 2);
-    std::int64_t x = std::int64_t{到整数(末两位)} + 偏移;
+    return 到整数(末尾字符(期号, 2));
+}
+
+日号文本 类_计划引擎::日内日号(std::int64_t 末两位值, int 偏移) const {
+    std::int64_t x = 末两位值 + 偏移;
     if (x > 每日期数_) {
         // Repeated subtraction, done in one step so that a huge offset cannot spin.
         x = (x - 1) % 每日期数_ + 1;
@@ -92,30 +95,22 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
         const char 三位[3] = {static_cast<char>('0' + x / 100),
                               static_cast<char>('0' + x / 10 % 10),
                               static_cast<char>('0' + x % 10)};
-        return std::string(三位, 3);
+        return 日号文本(std::string_view(三位, 3));
     }
     const std::string 十进制 = 整数到文本(x);
-    return x < 10 ? "00" + 十进制 : 十进制;
+    return 日号文本(x < 10 ? "00" + 十进制 : 十进制);
 }
 
-类_计划引擎::期号跨度::期号跨度(const 类_计划引擎& 引擎, std::string_view 期号)
-    : 起始期(引擎.日内序号(期号, 1)), 引擎_(引擎), 期号_(期号) {}
-
-const 日号文本& 类_计划引擎::期号跨度::结束期(int 期数) {
-    if (期数 != 期数_ || !已算_) {
-        结束期_ = 日号文本(引擎_.日内序号(期号_, 期数));
-        结束日_ = 到整数(结束期_);
-        期数_ = 期数;
-        已算_ = true;
-    }
-    return 结束期_;
+std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) const {
+    return std::string(日内日号(末两位值(期号), 偏移).视图());
 }
 
 // The record is built in place from its fields: `emplace_back()` without them would zero it
 // before constructing its texts, and cycles are opened for nearly every draw.
 void 类_计划引擎::开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const {
+    const std::int64_t 值 = 末两位值(前一期号);
     const 周期记录& 周期 = 计划.周期表.emplace_back(
-        日号文本(日内序号(前一期号, 1)), 日号文本(日内序号(前一期号, 计划.期数)), 0,
+        日内日号(值, 1), 日内日号(值, 计划.期数), 0,
         计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子)));
     计划.结束日 = 到整数(周期.结束期);
 }
@@ -132,13 +127,13 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
         return;
     }
     const 开奖号列表& 号码 = 号码_;
-    const 日号文本 日号(日内序号(期号, 0));
-    const int d = 到整数(日号);
-    const std::uint32_t 基数 = static_cast<std::uint32_t>(计划员种子_) +
-                               static_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(序号);
     // Every cycle this draw opens starts at the same day number, and plans share their period
     // count, so the day numbers are worked out once per draw rather than once per plan.
     期号跨度 跨度{*this, 期号};
+    const 日号文本& 日号 = 跨度.日号;
+    const int d = 到整数(日号);
+    const std::uint32_t 基数 = static_cast<std::uint32_t>(计划员种子_) +
+                               static_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(序号);
     for (auto& 计划 : 计划表_) {
         if (计划.周期表.empty()) {
             开启周期(计划, 整数到文本(到长整数(期号) - 1), 基数);

@@ -11,6 +11,7 @@
 #include "engine/plan_record.h"
 #include "engine/play_name.h"
 #include "engine/predictors.h"
+#include "text/numbers.h"
 
 namespace k3 {
 
@@ -67,23 +68,45 @@ public:
     std::string 日内序号(std::string_view 期号, int 偏移) const;
 
 private:
-    // The day numbers of the cycles one draw opens, remembered for the last period count asked.
+    // The day numbers of one draw and of the cycles it opens, from one reading of its issue; the
+    // last cycle's end is remembered for the period count asked.
     class 期号跨度 {
     public:
-        期号跨度(const 类_计划引擎& 引擎, std::string_view 期号);
-        const 日号文本& 结束期(int 期数);
+        期号跨度(const 类_计划引擎& 引擎, std::string_view 期号)
+            : 引擎_(引擎), 末两位值_(末两位值(期号)), 日号(日号之后(0)), 起始期(日号之后(1)) {}
+        const 日号文本& 结束期(int 期数) {
+            if (期数 != 期数_ || !已算_) {
+                结束期_ = 日号之后(期数);
+                结束日_ = 到整数(结束期_);
+                期数_ = 期数;
+                已算_ = true;
+            }
+            return 结束期_;
+        }
         // The integer value of the last 结束期 asked for.
         std::int32_t 结束日() const { return 结束日_; }
-        const 日号文本 起始期;
 
     private:
+        日号文本 日号之后(int 偏移) const { return 引擎_.日内日号(末两位值_, 偏移); }
+
         const 类_计划引擎& 引擎_;
-        std::string_view 期号_;
+        const std::int64_t 末两位值_;
+
+    public:
+        const 日号文本 日号;   // the draw's own
+        const 日号文本 起始期; // of the cycles it opens
+
+    private:
         日号文本 结束期_;
         std::int32_t 结束日_ = 0;
         int 期数_ = 0;
         bool 已算_ = false;
     };
+
+    // The integer value of the issue's last two characters, which 日内序号 counts from.
+    static std::int64_t 末两位值(std::string_view 期号);
+    // 日内序号 from that value.
+    日号文本 日内日号(std::int64_t 末两位值, int 偏移) const;
 
     // The drawn numbers, split at "," into `号码`; false unless there are exactly three.
     static bool 拆开奖号(std::string_view 开奖号, 开奖号列表& 号码);
