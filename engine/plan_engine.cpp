@@ -7,6 +7,8 @@
 
 namespace k3 {
 
+using namespace std::literals;
+
 void 类_计划引擎::选择计划员(std::string 名) {
     计划员种子_ = 计划员种子(名);
     计划员_ = std::move(名);
@@ -178,35 +180,33 @@ std::string 类_计划引擎::取计划文本(std::string_view 计划名) const 
         return {};
     }
     const 计划记录& 计划 = 计划表_[static_cast<std::size_t>(i - 1)];
-    // Appended piece by piece: with long histories this text runs to many thousands of lines.
+    // Appended piece by piece: with long histories this text runs to many thousands of lines,
+    // and the texts are rendered after every recomputation, so what every line of a plan shares
+    // is put together once.
+    const std::string 名 = 计划员_ + 计划.计划名 + (计划.显示方式 == 2 ? " " : "【");
     std::string 文本;
-    文本.reserve(计划.周期表.size() * (计划员_.size() + 计划.计划名.size() + 64));
+    文本.reserve(计划.周期表.size() * (名.size() + 64));
     for (const 周期记录& c : 计划.周期表) {
         文本 += c.起始期;
         if (计划.期数 != 1) {
             文本 += '-';
             文本 += c.结束期;
         }
-        文本 += "期 ";
-        文本 += 计划员_;
-        文本 += 计划.计划名;
-        if (计划.显示方式 == 2) {
-            文本 += ' ';
-        } else {
-            文本 += "【";
+        文本 += "期 "sv;
+        文本 += 名;
+        if (计划.显示方式 != 2) {
             文本 += c.预测;
-            文本 += "】 ";
+            文本 += "】 "sv;
         }
         if (c.状态 == 2 || (c.状态 == 1 && 计划.期数 == 1)) {
             文本 += '<';
             文本 += c.核对期;
-            文本 += "期-";
+            文本 += "期-"sv;
             文本 += c.核对号;
-            文本 += c.状态 == 2 ? ">→中" : ">→无";
+            文本 += c.状态 == 2 ? ">→中\r\n"sv : ">→无\r\n"sv;
         } else {
-            文本 += c.状态 == 1 ? "挂" : "等开";
+            文本 += c.状态 == 1 ? "挂\r\n"sv : "等开\r\n"sv;
         }
-        文本 += "\r\n";
     }
     if (计划.显示方式 == 2 && !计划.周期表.empty()) {
         文本 += "\r\n\r\n ";
