@@ -10,9 +10,9 @@
 namespace k3 {
 
 // The text of a day number ("001" … "082"; the longest 日内序号 can write, "00" and a negative
-// 32-bit number, fits). A cycle holds three
-// of them, cycles are opened for nearly every draw and kept by the thousand, and a std::string
-// would take almost three times the room and a library call for every copy.
+// 32-bit number, fits). A cycle holds three of them, cycles are opened for nearly every draw and
+// kept by the thousand, and a std::string would take twice the room and a library call for
+// every copy.
 class 日号文本 {
 public:
     日号文本() = default;
