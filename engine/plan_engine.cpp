@@ -2,8 +2,10 @@
 #include "engine/plan_engine.h"
 
 #include "engine/digest.h"
+
 #include "text/numbers.h"
 #include "text/utf8.h"
+#include <optional>
 
 namespace k3 {
 
@@ -109,14 +111,6 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
 
 // The record is built in place from its fields: `emplace_back()` without them would zero it
 // before constructing its texts, and cycles are opened for nearly every draw.
-void 类_计划引擎::开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const {
-    const std::int64_t 值 = 末两位值(前一期号);
-    const 周期记录& 周期 = 计划.周期表.emplace_back(
-        日内日号(值, 1), 日内日号(值, 计划.期数), 0,
-        计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子)));
-    计划.结束日 = 到整数(周期.结束期);
-}
-
 void 类_计划引擎::开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const {
     计划.周期表.emplace_back(
         跨度.起始期, 跨度.结束期(计划.期数), 0,
@@ -136,9 +130,17 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
     const int d = 到整数(日号);
     const std::uint32_t 基数 = static_cast<std::uint32_t>(计划员种子_) +
                                static_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(序号);
+    // A plan's first cycle starts at this draw itself, as if the issue before it had opened it;
+    // after a recomputation every plan opens one at the first draw.
+    std::string 前一期号;
+    std::optional<期号跨度> 首周期跨度;
     for (auto& 计划 : 计划表_) {
         if (计划.周期表.empty()) {
-            开启周期(计划, 整数到文本(到长整数(期号) - 1), 基数);
+            if (!首周期跨度) {
+                前一期号 = 整数到文本(到长整数(期号) - 1);
+                首周期跨度.emplace(*this, 前一期号);
+            }
+            开启周期(计划, *首周期跨度, 基数);
         }
         周期记录& c = 计划.周期表.back();
         c.核对期 = 日号;

@@ -110,7 +110,6 @@ private:
 
     // The drawn numbers, split at "," into `号码`; false unless there are exactly three.
     static bool 拆开奖号(std::string_view 开奖号, 开奖号列表& 号码);
-    void 开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const;
     void 开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const;
 
     const 类_玩法模式表& 模式表_;
