@@ -1,5 +1,6 @@
 // Speed of one full recomputation: empty the cycles, set periods, feed the history, render all
-// plays; and of the feeding alone, to tell the judging from the rendering.
+// plays; of the feeding alone, to tell the judging from the rendering; and of the records'
+// counting within it.
 #include <benchmark/benchmark.h>
 
 #include "bench/synthetic_history.h"
@@ -52,6 +53,28 @@ void 只喂开奖(benchmark::State& state) {
     }
 }
 BENCHMARK(只喂开奖)->Arg(50)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// What the plans' records add to a recomputation: the same closed cycles, in the same order,
+// counted into records emptied first, as feeding the history does it. Compare with 全部重算.
+void 战绩计数(benchmark::State& state) {
+    引擎夹具 夹具(state);
+    夹具.重放();
+    std::vector<std::vector<k3::周期结果>> 结果;
+    for (const auto& 计划 : 夹具.引擎.计划表()) {
+        结果.push_back(计划.战绩.结果序列());
+    }
+    std::vector<k3::类_计划战绩> 战绩(结果.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < 结果.size(); ++i) {
+            战绩[i].清空();
+            for (const k3::周期结果 r : 结果[i]) {
+                战绩[i].记入(r == k3::周期结果::中);
+            }
+        }
+        benchmark::DoNotOptimize(战绩.data());
+    }
+}
+BENCHMARK(战绩计数)->Arg(50)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,11 +2,14 @@
 #include "engine/plan_engine.h"
 
 #include "engine/digest.h"
+
 #include "text/numbers.h"
-#include "text/split.h"
 #include "text/utf8.h"
+#include <optional>
 
 namespace k3 {
+
+using namespace std::literals;
 
 void 类_计划引擎::选择计划员(std::string 名) {
     计划员种子_ = 计划员种子(名);
@@ -48,6 +51,7 @@ void 类_计划引擎::置计划期数(int 期数, std::string_view 计划名, b
 void 类_计划引擎::清空周期() {
     for (auto& 计划 : 计划表_) {
         计划.周期表.clear();
+        计划.战绩.清空();
     }
 }
 
@@ -60,10 +64,33 @@ int 类_计划引擎::查找计划(std::string_view 计划名) const {
     return 0;
 }
 
-std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) const {
+bool 类_计划引擎::拆开奖号(std::string_view 开奖号, 开奖号列表& 号码) {
+    // The splitting rule at ",", into texts kept from draw to draw: a comma is never part of a
+    // longer character, and an empty part after a final comma does not count.
+    号码.resize(3);
+    std::size_t 个数 = 0;
+    std::size_t 起点 = 0;
+    while (起点 < 开奖号.size()) {
+        std::size_t 终点 = 开奖号.find(',', 起点);
+        if (终点 == std::string_view::npos) {
+            终点 = 开奖号.size();
+        }
+        if (个数 == 3) {
+            return false;
+        }
+        号码[个数++].assign(开奖号.substr(起点, 终点 - 起点));
+        起点 = 终点 + 1;
+    }
+    return 个数 == 3;
+}
+
+std::int64_t 类_计划引擎::末两位值(std::string_view 期号) {
     // The last two characters, not bytes: a character may take several bytes.
-    const std::string_view 末两位 = 末尾字符(期号, 2);
-    std::int64_t x = std::int64_t{到整数(末两位)} + 偏移;
+    return 到整数(末尾字符(期号, 2));
+}
+
+日号文本 类_计划引擎::日内日号(std::int64_t 末两位值, int 偏移) const {
+    std::int64_t x = 末两位值 + 偏移;
     if (x > 每日期数_) {
         // Repeated subtraction, done in one step so that a huge offset cannot spin.
         x = (x - 1) % 每日期数_ + 1;
@@ -72,63 +99,60 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
         const char 三位[3] = {static_cast<char>('0' + x / 100),
                               static_cast<char>('0' + x / 10 % 10),
                               static_cast<char>('0' + x % 10)};
-        return std::string(三位, 3);
+        return 日号文本(std::string_view(三位, 3));
     }
     const std::string 十进制 = 整数到文本(x);
-    return x < 10 ? "00" + 十进制 : 十进制;
+    return 日号文本(x < 10 ? "00" + 十进制 : 十进制);
 }
 
-类_计划引擎::期号跨度::期号跨度(const 类_计划引擎& 引擎, std::string_view 期号)
-    : 起始期(引擎.日内序号(期号, 1)), 引擎_(引擎), 期号_(期号) {}
-
-const std::string& 类_计划引擎::期号跨度::结束期(int 期数) {
-    if (期数 != 期数_ || !已算_) {
-        结束期_ = 引擎_.日内序号(期号_, 期数);
-        期数_ = 期数;
-        已算_ = true;
-    }
-    return 结束期_;
+std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) const {
+    return std::string(日内日号(末两位值(期号), 偏移).视图());
 }
 
-void 类_计划引擎::开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const {
-    周期记录& 周期 = 计划.周期表.emplace_back();
-    周期.起始期 = 日内序号(前一期号, 1);
-    周期.结束期 = 日内序号(前一期号, 计划.期数);
-    周期.预测 = 计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子));
-}
-
+// The record is built in place from its fields: `emplace_back()` without them would zero it
+// before constructing its texts, and cycles are opened for nearly every draw.
 void 类_计划引擎::开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const {
-    周期记录& 周期 = 计划.周期表.emplace_back();
-    周期.起始期 = 跨度.起始期;
-    周期.结束期 = 跨度.结束期(计划.期数);
-    周期.预测 = 计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子));
+    计划.周期表.emplace_back(
+        跨度.起始期, 跨度.结束期(计划.期数), 0,
+        计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子)));
+    计划.结束日 = 跨度.结束日();
 }
 
 void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view 开奖号, std::int32_t 序号) {
-    const 开奖号列表 号码 = 分割文本(开奖号, ",");
-    if (号码.size() != 3 || 序号 == 0) {
+    if (!拆开奖号(开奖号, 号码_) || 序号 == 0) {
         return;
     }
-    const std::string 日号 = 日内序号(期号, 0);
-    const int d = 到整数(日号);
-    const std::uint32_t 基数 = static_cast<std::uint32_t>(计划员种子_) +
-                               static_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(序号);
+    const 开奖号列表& 号码 = 号码_;
     // Every cycle this draw opens starts at the same day number, and plans share their period
     // count, so the day numbers are worked out once per draw rather than once per plan.
     期号跨度 跨度{*this, 期号};
+    const 日号文本& 日号 = 跨度.日号;
+    const int d = 到整数(日号);
+    const std::uint32_t 基数 = static_cast<std::uint32_t>(计划员种子_) +
+                               static_cast<std::uint32_t>(d) + static_cast<std::uint32_t>(序号);
+    // A plan's first cycle starts at this draw itself, as if the issue before it had opened it;
+    // after a recomputation every plan opens one at the first draw.
+    std::string 前一期号;
+    std::optional<期号跨度> 首周期跨度;
     for (auto& 计划 : 计划表_) {
         if (计划.周期表.empty()) {
-            开启周期(计划, 整数到文本(到长整数(期号) - 1), 基数);
+            if (!首周期跨度) {
+                前一期号 = 整数到文本(到长整数(期号) - 1);
+                首周期跨度.emplace(*this, 前一期号);
+            }
+            开启周期(计划, *首周期跨度, 基数);
         }
         周期记录& c = 计划.周期表.back();
-        c.核对期.assign(日号);
+        c.核对期 = 日号;
         c.核对号.assign(开奖号);
         c.状态 = 计划.预测器->验证预测(号码, c.预测) ? 2 : 1;
         if (c.状态 == 2) {
+            计划.战绩.记入(true);
             开启周期(计划, 跨度, 基数);
             continue;
         }
-        if (d == 到整数(c.结束期)) {
+        if (d == 计划.结束日) {
+            计划.战绩.记入(false);
             if (连挂清空_) {
                 const std::size_t n = 计划.周期表.size();
                 int 挂数 = 0;
@@ -146,41 +170,45 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
     }
 }
 
+const 类_计划战绩& 类_计划引擎::取计划战绩(std::string_view 计划名) const {
+    static const 类_计划战绩 无;
+    const int i = 查找计划(计划名);
+    return i == 0 ? 无 : 计划表_[static_cast<std::size_t>(i - 1)].战绩;
+}
+
 std::string 类_计划引擎::取计划文本(std::string_view 计划名) const {
     const int i = 查找计划(计划名);
     if (i == 0) {
         return {};
     }
     const 计划记录& 计划 = 计划表_[static_cast<std::size_t>(i - 1)];
-    // Appended piece by piece: with long histories this text runs to many thousands of lines.
+    // Appended piece by piece: with long histories this text runs to many thousands of lines,
+    // and the texts are rendered after every recomputation, so what every line of a plan shares
+    // is put together once.
+    const std::string 名 = 计划员_ + 计划.计划名 + (计划.显示方式 == 2 ? " " : "【");
     std::string 文本;
-    文本.reserve(计划.周期表.size() * (计划员_.size() + 计划.计划名.size() + 64));
+    文本.reserve(计划.周期表.size() * (名.size() + 64));
     for (const 周期记录& c : 计划.周期表) {
         文本 += c.起始期;
         if (计划.期数 != 1) {
             文本 += '-';
             文本 += c.结束期;
         }
-        文本 += "期 ";
-        文本 += 计划员_;
-        文本 += 计划.计划名;
-        if (计划.显示方式 == 2) {
-            文本 += ' ';
-        } else {
-            文本 += "【";
+        文本 += "期 "sv;
+        文本 += 名;
+        if (计划.显示方式 != 2) {
             文本 += c.预测;
-            文本 += "】 ";
+            文本 += "】 "sv;
         }
         if (c.状态 == 2 || (c.状态 == 1 && 计划.期数 == 1)) {
             文本 += '<';
             文本 += c.核对期;
-            文本 += "期-";
+            文本 += "期-"sv;
             文本 += c.核对号;
-            文本 += c.状态 == 2 ? ">→中" : ">→无";
+            文本 += c.状态 == 2 ? ">→中\r\n"sv : ">→无\r\n"sv;
         } else {
-            文本 += c.状态 == 1 ? "挂" : "等开";
+            文本 += c.状态 == 1 ? "挂\r\n"sv : "等开\r\n"sv;
         }
-        文本 += "\r\n";
     }
     if (计划.显示方式 == 2 && !计划.周期表.empty()) {
         文本 += "\r\n\r\n ";

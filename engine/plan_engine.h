@@ -7,18 +7,21 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/day_number.h"
+#include "engine/plan_record.h"
 #include "engine/play_name.h"
 #include "engine/predictors.h"
+#include "text/numbers.h"
 
 namespace k3 {
 
 // One prediction cycle of a plan.
 struct 周期记录 {
-    std::string 起始期; // day number of the first draw covered, three digits
-    std::string 结束期; // day number of the last draw covered
-    int 状态 = 0;       // 0 open, 1 missed, 2 hit
+    日号文本 起始期; // day number of the first draw covered, three digits
+    日号文本 结束期; // day number of the last draw covered
+    int 状态 = 0;    // 0 open, 1 missed, 2 hit
     std::string 预测;
-    std::string 核对期; // day number of the last draw judged; empty until then
+    日号文本 核对期;    // day number of the last draw judged; empty until then
     std::string 核对号; // that draw's numbers
 };
 
@@ -30,6 +33,10 @@ struct 计划记录 {
     std::vector<周期记录> 周期表;
     int 显示方式 = 1;
     int 期数 = 3;
+    // The integer value of the last cycle's 结束期, looked at on every draw.
+    std::int32_t 结束日 = 0;
+    // Every cycle that closed since the cycles were last emptied.
+    类_计划战绩 战绩;
 };
 
 class 类_计划引擎 {
@@ -46,6 +53,8 @@ public:
     void 清空周期();
     void 录入开奖(std::string_view 期号, std::string_view 开奖号, std::int32_t 序号);
     std::string 取计划文本(std::string_view 计划名) const;
+    // The record of the plan with this name; an empty record when no plan has it.
+    const 类_计划战绩& 取计划战绩(std::string_view 计划名) const;
 
     // 1-based index of the first plan with this name, 0 when there is none.
     int 查找计划(std::string_view 计划名) const;
@@ -59,28 +68,55 @@ public:
     std::string 日内序号(std::string_view 期号, int 偏移) const;
 
 private:
-    // The day numbers of the cycles one draw opens, remembered for the last period count asked.
+    // The day numbers of one draw and of the cycles it opens, from one reading of its issue; the
+    // last cycle's end is remembered for the period count asked.
     class 期号跨度 {
     public:
-        期号跨度(const 类_计划引擎& 引擎, std::string_view 期号);
-        const std::string& 结束期(int 期数);
-        const std::string 起始期;
+        期号跨度(const 类_计划引擎& 引擎, std::string_view 期号)
+            : 引擎_(引擎), 末两位值_(末两位值(期号)), 日号(日号之后(0)), 起始期(日号之后(1)) {}
+        const 日号文本& 结束期(int 期数) {
+            if (期数 != 期数_ || !已算_) {
+                结束期_ = 日号之后(期数);
+                结束日_ = 到整数(结束期_);
+                期数_ = 期数;
+                已算_ = true;
+            }
+            return 结束期_;
+        }
+        // The integer value of the last 结束期 asked for.
+        std::int32_t 结束日() const { return 结束日_; }
 
     private:
+        日号文本 日号之后(int 偏移) const { return 引擎_.日内日号(末两位值_, 偏移); }
+
         const 类_计划引擎& 引擎_;
-        std::string_view 期号_;
-        std::string 结束期_;
+        const std::int64_t 末两位值_;
+
+    public:
+        const 日号文本 日号;   // the draw's own
+        const 日号文本 起始期; // of the cycles it opens
+
+    private:
+        日号文本 结束期_;
+        std::int32_t 结束日_ = 0;
         int 期数_ = 0;
         bool 已算_ = false;
     };
 
-    void 开启周期(计划记录& 计划, std::string_view 前一期号, std::uint32_t 基数) const;
+    // The integer value of the issue's last two characters, which 日内序号 counts from.
+    static std::int64_t 末两位值(std::string_view 期号);
+    // 日内序号 from that value.
+    日号文本 日内日号(std::int64_t 末两位值, int 偏移) const;
+
+    // The drawn numbers, split at "," into `号码`; false unless there are exactly three.
+    static bool 拆开奖号(std::string_view 开奖号, 开奖号列表& 号码);
     void 开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const;
 
     const 类_玩法模式表& 模式表_;
     std::string 计划员_;
     std::int32_t 计划员种子_ = 0;
     std::vector<计划记录> 计划表_;
+    开奖号列表 号码_; // the numbers of the draw being fed, kept to spare an allocation per draw
     int 每日期数_ = 82;
     bool 连挂清空_ = true;
 };

@@ -2,7 +2,7 @@
 #include "engine/predictors.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "engine/lcg.h"
 #include "text/numbers.h"
@@ -29,12 +29,12 @@ void 追加两位数(std::string& 文本, int x) {
 unsigned 抽取不同号(std::uint32_t 种子, int 个数) {
     类_随机数发生器 发生器(种子);
     unsigned 集合 = 0;
+    // A number already in the set adds nothing; counting without a branch per number spares the
+    // processor a guess it would get wrong half the time.
     for (int 已有 = 0; 已有 < 个数;) {
         const unsigned 位 = 1u << 发生器.随机整数(1, 6);
-        if ((集合 & 位) == 0) {
-            集合 |= 位;
-            ++已有;
-        }
+        已有 += (集合 & 位) == 0;
+        集合 |= 位;
     }
     return 集合;
 }
@@ -66,14 +66,58 @@ std::string_view 位置号(const 开奖号列表& 号码, int p) {
     return 号码[static_cast<std::size_t>(p - 1)];
 }
 
+// The integer value of a drawn number, which is nearly always a single digit.
+std::int32_t 号码值(std::string_view 号) {
+    if (号.size() == 1 && 号[0] >= '0' && 号[0] <= '9') {
+        return 号[0] - '0';
+    }
+    return 到整数(号);
+}
+
 // Wide enough that numbers of any size add up without overflow.
 std::int64_t 和值(const 开奖号列表& 号码, int 起始位置, int 位数) {
     std::int64_t 和 = 0;
     for (int p = 起始位置; p < 起始位置 + 位数; ++p) {
-        和 += 到整数(位置号(号码, p));
+        和 += 号码值(位置号(号码, p));
     }
     return 和;
 }
+
+// Whether `片段` occurs in `文本`. Judging runs for every plan and draw, and the drawn numbers
+// are single characters: those are looked for over the whole short text, without a library
+// call and without a branch on each character that the processor would have to guess.
+bool 含有(std::string_view 文本, std::string_view 片段) {
+    if (片段.size() == 1) {
+        bool 有 = false;
+        for (const char c : 文本) {
+            有 |= c == 片段[0];
+        }
+        return 有;
+    }
+    return 文本.find(片段) != std::string_view::npos;
+}
+
+bool 相等(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    return a.size() == 1 ? a[0] == b[0] : a == b;
+}
+
+// The texts of all sets of numbers 1 … 6 in one format, made once: a prediction is drawn for
+// nearly every draw, and a set has only 64 possible texts.
+class 号码集文本表 {
+public:
+    号码集文本表(char 分隔, bool 两位) {
+        for (unsigned 集合 = 0; 集合 < 文本_.size(); ++集合) {
+            文本_[集合] = 连接(集合, 分隔, 两位);
+        }
+    }
+    const std::string& operator[](unsigned 集合) const { return 文本_[集合 & 0x7Eu]; }
+
+private:
+    std::array<std::string, 128> 文本_;
+};
 
 } // namespace
 
@@ -85,11 +129,12 @@ void 类_位定预测::设置参数(int 位置, int 码数, std::string 计划�
 }
 
 std::string 类_位定预测::取下期预测(std::uint32_t 种子) const {
-    return 连接(抽取不同号(种子, 码数_), ' ', true);
+    static const 号码集文本表 文本(' ', true);
+    return 文本[抽取不同号(种子, 码数_)];
 }
 
 bool 类_位定预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
-    return 预测.find(位置号(号码, 位置_)) != std::string_view::npos;
+    return 含有(预测, 位置号(号码, 位置_));
 }
 
 std::unique_ptr<类_预测接口> 类_位定预测::克隆() const {
@@ -112,7 +157,7 @@ bool 类_同号预测::验证预测(const 开奖号列表& 号码, std::string_v
     for (const auto& n : 号码) {
         连号 += n;
     }
-    return 连号.find(预测) != std::string::npos;
+    return 含有(连号, 预测);
 }
 
 std::unique_ptr<类_预测接口> 类_同号预测::克隆() const {
@@ -126,7 +171,8 @@ void 类_不同号预测::设置参数(int 命中数, int 选号数, std::string
 }
 
 std::string 类_不同号预测::取下期预测(std::uint32_t 种子) const {
-    return 连接(抽取不同号(种子, 选号数_), ',', false);
+    static const 号码集文本表 文本(',', false);
+    return 文本[抽取不同号(种子, 选号数_)];
 }
 
 bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
@@ -134,14 +180,16 @@ bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::strin
     int 个数 = 0;
     std::size_t 起点 = 0;
     while (起点 < 预测.size()) {
-        std::size_t 终点 = 预测.find(',', 起点);
-        if (终点 == std::string_view::npos) {
-            终点 = 预测.size();
+        std::size_t 终点 = 起点;
+        while (终点 < 预测.size() && 预测[终点] != ',') {
+            ++终点;
         }
         const std::string_view 部分 = 预测.substr(起点, 终点 - 起点);
-        if (std::find(号码.begin(), 号码.end(), 部分) != 号码.end()) {
-            ++个数;
+        bool 已开 = false;
+        for (const std::string& n : 号码) {
+            已开 |= 相等(n, 部分);
         }
+        个数 += 已开;
         起点 = 终点 + 1;
     }
     return 个数 >= 命中数_;
@@ -167,8 +215,9 @@ std::string 类_和值单双预测::取下期预测(std::uint32_t 种子) const 
 }
 
 bool 类_和值单双预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
-    const double 余 = std::fmod(static_cast<double>(取和值(号码)), 2.0);
-    return 预测 == (std::fabs(余) <= 1e-7 ? "双" : "单");
+    // The remainder of a whole sum is exactly 0 or ±1, so the tolerance of 1e-7 decides nothing
+    // (the sum of three 32-bit values is exact as a double).
+    return 预测 == (取和值(号码) % 2 == 0 ? "双" : "单");
 }
 
 std::unique_ptr<类_预测接口> 类_和值单双预测::克隆() const {
@@ -205,9 +254,8 @@ std::string 类_独胆预测::取下期预测(std::uint32_t 种子) const {
 }
 
 bool 类_独胆预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
-    return std::any_of(号码.begin(), 号码.end(), [&](const std::string& n) {
-        return 预测.find(n) != std::string_view::npos;
-    });
+    return std::any_of(号码.begin(), 号码.end(),
+                       [&](const std::string& n) { return 含有(预测, n); });
 }
 
 std::unique_ptr<类_预测接口> 类_独胆预测::克隆() const {

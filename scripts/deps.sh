@@ -3,7 +3,7 @@
 set -euo pipefail
 
 K3_PACKAGES=(
-    cmake g++ ninja-build pkg-config ccache clang libclang-rt-14-dev python3
+    cmake g++ ninja-build pkg-config ccache clang libclang-rt-14-dev python3 curl iproute2
     qt6-base-dev libcurl4-openssl-dev nlohmann-json3-dev libpcre2-dev libssl-dev openssl
     libcpp-httplib-dev libx11-dev libxtst-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -5,11 +5,8 @@
 
 namespace k3 {
 
-namespace {
-
-// The next occurrence that starts on a character boundary, so that a separator is never found
-// across the bytes of one character.
-std::size_t 查找边界(std::string_view 文本, std::string_view 分隔符, std::size_t 起点) {
+// A separator is never found across the bytes of one character.
+std::size_t 查找分隔符(std::string_view 文本, std::string_view 分隔符, std::size_t 起点) {
     for (std::size_t 位置 = 文本.find(分隔符, 起点); 位置 != std::string_view::npos;
          位置 = 文本.find(分隔符, 位置 + 1)) {
         if (!是UTF8后续字节(文本[位置])) {
@@ -19,27 +16,12 @@ std::size_t 查找边界(std::string_view 文本, std::string_view 分隔符, st
     return std::string_view::npos;
 }
 
-} // namespace
-
 std::vector<std::string> 分割文本(std::string_view 文本, std::string_view 分隔符) {
     std::vector<std::string> 部分;
-    if (文本.empty()) {
-        return 部分;
-    }
-    if (分隔符.empty()) {
-        部分.emplace_back(文本);
-        return 部分;
-    }
-    std::size_t 起点 = 0;
-    while (起点 < 文本.size()) {
-        const std::size_t 位置 = 查找边界(文本, 分隔符, 起点);
-        if (位置 == std::string_view::npos) {
-            部分.emplace_back(文本.substr(起点));
-            break;
-        }
-        部分.emplace_back(文本.substr(起点, 位置 - 起点));
-        起点 = 位置 + 分隔符.size();
-    }
+    逐段(文本, 分隔符, [&部分](std::string_view 段) {
+        部分.emplace_back(段);
+        return true;
+    });
     return 部分;
 }
 
@@ -70,7 +52,7 @@ std::string 替换文本(std::string_view 文本, std::string_view 旧, std::str
     结果.reserve(文本.size());
     std::size_t 起点 = 0;
     for (;;) {
-        const std::size_t 位置 = 查找边界(文本, 旧, 起点);
+        const std::size_t 位置 = 查找分隔符(文本, 旧, 起点);
         if (位置 == std::string_view::npos) {
             结果.append(文本.substr(起点));
             return 结果;

@@ -12,6 +12,34 @@ namespace k3 {
 // An empty separator yields the whole text as its only part.
 std::vector<std::string> 分割文本(std::string_view 文本, std::string_view 分隔符);
 
+// The position of the next `分隔符` from `起点` that starts on a character boundary; npos when
+// there is none.
+std::size_t 查找分隔符(std::string_view 文本, std::string_view 分隔符, std::size_t 起点);
+
+// The parts of `分割文本`, handed to `处理` one by one as views into `文本`, without copying;
+// the walk stops when `处理` returns false.
+template <typename 函数> void 逐段(std::string_view 文本, std::string_view 分隔符, 函数&& 处理) {
+    if (文本.empty()) {
+        return;
+    }
+    if (分隔符.empty()) {
+        处理(文本);
+        return;
+    }
+    std::size_t 起点 = 0;
+    while (起点 < 文本.size()) {
+        const std::size_t 位置 = 查找分隔符(文本, 分隔符, 起点);
+        if (位置 == std::string_view::npos) {
+            处理(文本.substr(起点));
+            return;
+        }
+        if (!处理(文本.substr(起点, 位置 - 起点))) {
+            return;
+        }
+        起点 = 位置 + 分隔符.size();
+    }
+}
+
 // The lines of a text, cut at each line feed by the rule above, a carriage return before the line
 // feed dropped. Works on any text whose bytes never hide a line feed inside a character (UTF-8
 // and GBK alike).

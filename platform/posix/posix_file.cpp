@@ -16,7 +16,12 @@ std::optional<std::string> 读整个文件(const std::string& 路径) {
         return std::nullopt;
     }
     std::string 内容;
-    char 块[4096];
+    // Room for the whole file at once: growing by doubling would copy it again and again.
+    struct stat 信息;
+    if (::fstat(::fileno(文件), &信息) == 0 && S_ISREG(信息.st_mode) && 信息.st_size > 0) {
+        内容.reserve(static_cast<std::size_t>(信息.st_size));
+    }
+    char 块[65536];
     std::size_t 读到 = 0;
     while ((读到 = std::fread(块, 1, sizeof 块, 文件)) > 0) {
         内容.append(块, 读到);

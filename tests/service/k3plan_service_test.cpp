@@ -51,7 +51,7 @@ TEST_F(K3plan服务测试, 与同一张表的history输出相同) {
     写下服务的表();
     for (const std::vector<std::string>& 选项 :
          {std::vector<std::string>{},
-          {"--planner", "不在名单", "--periods", "2", "--play", "和值单双"}}) {
+          {"--planner", "必中计划", "--periods", "2", "--play", "和值单双"}}) {
         std::vector<std::string> 历史参数 = {K3PLAN_PATH, "--history", 表文件_.string()};
         std::vector<std::string> 服务参数 = {K3PLAN_PATH, "--service"};
         历史参数.insert(历史参数.end(), 选项.begin(), 选项.end());

@@ -78,16 +78,46 @@ TEST_F(K3plan, HonoursPlannerPeriodsAndPlaysAndAcceptsBareLineFeeds) {
     const std::string 无回车 = 写("lf.txt", 替换文本(三行, "\r\n", "\n")).string();
     const auto 结果 =
         运行("--history '" + 文件 +
-             "' --planner 自选 --periods 1 --play 二不同号 --play 没有 --play 和值大小");
+             "' --planner 九天计划 --periods 1 --play 二不同号 --play 独胆定1码 --play 和值大小");
     ASSERT_EQ(结果.退出码, 0) << 结果.错误;
-    计划运行参数 参数{"自选", 1, {"二不同号", "没有", "和值大小"}};
+    计划运行参数 参数{"九天计划", 1, {"二不同号", "独胆定1码", "和值大小"}};
     const std::string 期望 = 运行计划(本版版本信息(), 读开奖表(三行).历史, 参数);
     EXPECT_EQ(结果.输出, 期望);
-    EXPECT_NE(期望.find("\r\n\r\n\r\n\r\n001期 自选和值大小【"), std::string::npos);
-    EXPECT_EQ(运行("--history '" + 无回车 +
-                   "' --planner 自选 --periods 1 --play 二不同号 --play 没有 --play 和值大小")
-                  .输出,
-              期望);
+    EXPECT_NE(期望.find("\r\n\r\n004期 九天计划和值大小【"), std::string::npos);
+    EXPECT_EQ(
+        运行("--history '" + 无回车 +
+             "' --planner 九天计划 --periods 1 --play 二不同号 --play 独胆定1码 --play 和值大小")
+            .输出,
+        期望);
+}
+
+TEST_F(K3plan, StatsCountEveryClosedCycleOfEachPlayInPlanTextOrder) {
+    // 九天计划 with one period over the three draws: 二不同号 misses with "→无" and then hits
+    // twice; 和值大小 hits, then misses twice, so the clearing rule empties its plan text down
+    // to the open cycle while its record keeps all three.
+    const std::string 文件 = 写("h.txt", 三行).string();
+    const auto 结果 = 运行("--history '" + 文件 +
+                           "' --stats --planner 九天计划 --periods 1 --play 二不同号 --play "
+                           "独胆定1码 --play 和值大小");
+    ASSERT_EQ(结果.退出码, 0) << 结果.错误;
+    EXPECT_EQ(结果.输出, "玩法\t周期\t中\t挂\t命中率\t当前连挂\t最大连挂\t最大连中\r\n"
+                         "二不同号\t3\t2\t1\t66.7%\t0\t1\t2\r\n"
+                         "独胆定1码\t3\t2\t1\t66.7%\t0\t1\t1\r\n"
+                         "和值大小\t3\t1\t2\t33.3%\t2\t2\t1\r\n");
+    const auto 文本 =
+        运行("--history '" + 文件 + "' --planner 九天计划 --periods 1 --play 和值大小");
+    EXPECT_EQ(文本.输出.find("→"), std::string::npos) << 文本.输出;
+
+    // Without --play: every play of the edition, in catalogue order; an empty history closes
+    // no cycle.
+    const auto 空 = 运行("--stats --history '" + 写("empty.txt", "").string() + "'");
+    ASSERT_EQ(空.退出码, 0) << 空.错误;
+    const 版本信息 v = 本版版本信息();
+    std::string 期望 = "玩法\t周期\t中\t挂\t命中率\t当前连挂\t最大连挂\t最大连中\r\n";
+    for (const auto& 玩法 : 分割文本(替换文本(v.玩法列表, "\r\n", " "), " ")) {
+        期望 += 玩法 + "\t0\t0\t0\t-\t0\t0\t0\r\n";
+    }
+    EXPECT_EQ(空.输出, 期望);
 }
 
 TEST_F(K3plan, AnswersBadInputOnStderrWithNothingOnStdout) {
@@ -111,6 +141,16 @@ TEST_F(K3plan, AnswersBadInputOnStderrWithNothingOnStdout) {
         {"--history '" + 好 + "' --periods -1", 2, "Usage"},
         {"--history '" + 好 + "' --periods", 2, "Usage"},
         {"--history '" + 好 + "' --verbose", 2, "Usage"},
+        // Names outside the catalogue are named, with the valid ones.
+        {"--history '" + 好 + "' --planner 自选", 2,
+         "unknown planner '自选'; the planners are: 红马计划 超神计划"},
+        {"--history '" + 好 + "' --planner 红马", 2, "发财计划 财神计划 九天计划\n"},
+        {"--history '" + 好 + "' --play 和值大小 --play 没有", 2,
+         "unknown play '没有'; the plays are: 和值大小 和值单双"},
+        {"--history '" + 好 + "' --play ''", 2, "三不同号通选 二不同号 二同号复选\n"},
+        {"--history '" + 好 + "' --play '个位定2码 '", 2, "unknown play '个位定2码 '"},
+        {"--stats --history '" + 好 + "' --play 没有", 2, "unknown play '没有'"},
+        {"--stats --history '" + 坏 + "'", 2, "line 2"},
         {"", 2, "Usage"},
     };
     for (const auto& e : 例表) {
@@ -122,6 +162,11 @@ TEST_F(K3plan, AnswersBadInputOnStderrWithNothingOnStdout) {
     const auto 帮助 = 运行("--help");
     EXPECT_EQ(帮助.退出码, 0);
     EXPECT_NE(帮助.输出.find("--periods N"), std::string::npos);
+    EXPECT_NE(帮助.输出.find("--stats"), std::string::npos);
+    const 版本信息 v = 本版版本信息();
+    for (const auto& 名 : 分割文本(v.计划员列表 + " " + 替换文本(v.玩法列表, "\r\n", " "), " ")) {
+        EXPECT_NE(帮助.输出.find(名), std::string::npos) << 名;
+    }
 }
 
 TEST(读开奖表, ReadsFieldsAndSkipsNothingButAFinalEmptyLine) {

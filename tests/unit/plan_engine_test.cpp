@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace k3;
 
 namespace {
@@ -76,6 +78,73 @@ TEST_F(和值大小计划, FollowsTheClearingRuleOverSequencesOfHitsAndMisses) {
         引擎.清空周期();
         喂(e.结果);
         EXPECT_EQ(状态表(), e.状态) << e.结果;
+    }
+}
+
+TEST_F(和值大小计划, CountsEveryClosedCycleInItsRecordThoseClearedFromTheListIncluded) {
+    struct 例 {
+        const char* 喂入;
+        int 期数;
+        const char* 序列; // the closed cycles, H for 中 and M for 挂
+        int 当前连挂, 最大连挂, 最大连中;
+        const char* 命中率;
+    };
+    const 例 例表[] = {
+        {"", 3, "", 0, 0, 0, "-"},
+        {"HM", 3, "H", 0, 0, 1, "100.0%"},         // the open cycle counts nowhere
+        {"MMMMMM", 3, "MM", 2, 2, 0, "0.0%"},      // cleared from the list, still counted
+        {"HMMMHMMM", 3, "HMHM", 1, 1, 1, "50.0%"}, // cleared at the end
+        {"MMMHHMMM", 3, "MHHM", 1, 1, 2, "50.0%"},
+        {"MMH", 1, "MMH", 0, 2, 1, "33.3%"}, // each "→无" is a miss
+        {"HHMHHHM", 1, "HHMHHHM", 1, 1, 3, "71.4%"},
+    };
+    for (const auto& e : 例表) {
+        // Every case starts from emptied cycles: a recomputation counts afresh.
+        引擎.清空周期();
+        引擎.置计划期数(e.期数, "", true);
+        喂(e.喂入);
+        const 类_计划战绩& 战绩 = 引擎.取计划战绩("和值大小");
+        std::string 序列;
+        for (const 周期结果 r : 战绩.结果序列()) {
+            序列 += r == 周期结果::中 ? 'H' : 'M';
+        }
+        EXPECT_EQ(序列, e.序列) << e.喂入;
+        const std::string_view 期望(e.序列);
+        const auto 中 = static_cast<int>(std::count(期望.begin(), 期望.end(), 'H'));
+        EXPECT_EQ(战绩.中(), 中) << e.喂入;
+        EXPECT_EQ(战绩.挂(), static_cast<int>(期望.size()) - 中) << e.喂入;
+        EXPECT_EQ(战绩.周期(), static_cast<int>(期望.size())) << e.喂入;
+        EXPECT_EQ(战绩.当前连挂(), e.当前连挂) << e.喂入;
+        EXPECT_EQ(战绩.最大连挂(), e.最大连挂) << e.喂入;
+        EXPECT_EQ(战绩.最大连中(), e.最大连中) << e.喂入;
+        EXPECT_EQ(命中率文本(战绩), e.命中率) << e.喂入;
+    }
+    EXPECT_EQ(引擎.取计划战绩("没有").周期(), 0);
+}
+
+TEST(命中率文本, RoundsHalfUpToOneDecimal) {
+    const std::pair<std::vector<bool>, const char*> 例表[] = {
+        {{true, true, false}, "66.7%"},
+        {{true, false, false}, "33.3%"},
+        {{true, false, false, false, false, false, false, false}, "12.5%"},
+        // 1 of 16 is 6.25 %, 1 of 80 is 1.25 %: exactly halfway, so up
+        {std::vector<bool>(15, false), "0.0%"},
+    };
+    for (const auto& [序列, 期望] : 例表) {
+        类_计划战绩 战绩;
+        for (bool 中 : 序列) {
+            战绩.记入(中);
+        }
+        EXPECT_EQ(命中率文本(战绩), 期望);
+    }
+    for (const auto& [周期, 期望] : {std::pair{16, "6.3%"}, std::pair{80, "1.3%"}}) {
+        类_计划战绩 战绩;
+        战绩.记入(true);
+        for (int i = 1; i < 周期; ++i) {
+            战绩.记入(false);
+        }
+        EXPECT_EQ(命中率文本(战绩), 期望) << 周期;
+        EXPECT_EQ(战绩.当前连挂(), 周期 - 1);
     }
 }
 

@@ -301,21 +301,42 @@ void 类_开奖服务端::登记控制() {
     控制_.Get("/health", [](const httplib::Request&, httplib::Response& 回应) {
         回应.set_content("ok\n", "text/plain");
     });
-    控制_.Post("/fault", [this](const httplib::Request& 请求, httplib::Response& 回应) {
+    const auto 设故障 = [this](const std::string& 说明, httplib::Response& 回应) {
         std::lock_guard 守(锁_);
         std::string 错误;
-        if (!设置故障(设置_.故障, 请求.body, 错误)) {
+        if (!设置故障(设置_.故障, 说明, 错误)) {
             回应.status = 400;
             回应.set_content(错误 + "\n", "text/plain");
             return;
         }
         回应.set_content("ok\n", "text/plain");
-    });
-    控制_.Post("/reset", [this](const httplib::Request&, httplib::Response& 回应) {
+    };
+    const auto 复位 = [this](httplib::Response& 回应) {
         std::lock_guard 守(锁_);
         设置_.故障 = 故障设置{};
         回应.set_content("ok\n", "text/plain");
+    };
+    // A POST with neither Content-Length nor Transfer-Encoding has an empty body, which is what
+    // `curl -X POST` sends; the HTTP library would refuse it with 400 before routing, so such
+    // requests are answered here.
+    控制_.set_pre_routing_handler([=](const httplib::Request& 请求, httplib::Response& 回应) {
+        if (请求.method != "POST" || 请求.has_header("Content-Length") ||
+            请求.has_header("Transfer-Encoding")) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        if (请求.path == "/reset") {
+            复位(回应);
+        } else if (请求.path == "/fault") {
+            设故障("", 回应);
+        } else {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        return httplib::Server::HandlerResponse::Handled;
     });
+    控制_.Post("/fault", [=](const httplib::Request& 请求, httplib::Response& 回应) {
+        设故障(请求.body, 回应);
+    });
+    控制_.Post("/reset", [=](const httplib::Request&, httplib::Response& 回应) { 复位(回应); });
     控制_.Get("/stats", [this](const httplib::Request&, httplib::Response& 回应) {
         std::lock_guard 守(锁_);
         nlohmann::json 统计 = nlohmann::json::object();

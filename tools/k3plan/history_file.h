@@ -1,21 +1,33 @@
 // Reading a draw table written one draw per line with fields separated by "|+|".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/records.h"
 
 namespace k3 {
 
+// One draw of a history file, its texts seen in place in the file's contents.
+struct 开奖行 {
+    std::string_view 期号前缀;
+    std::string_view 期号;
+    std::string_view 开奖时间;
+    std::string_view 开奖号;
+    std::int32_t 序号 = 0;
+};
+
 struct 历史读取结果 {
     bool 成功 = false;
-    int 错误行 = 0; // 1-based number of the first line without exactly five fields
-    开奖历史 历史;  // in file order: newest first
+    int 错误行 = 0;           // 1-based number of the first line without exactly five fields
+    std::vector<开奖行> 历史; // in file order: newest first
 };
 
 // Lines are separated by CR LF (a bare LF is accepted too); an empty last line is ignored. The
-// fields of a line are 期号前缀, 期号, 开奖时间, 开奖号, 序号.
+// fields of a line are 期号前缀, 期号, 开奖时间, 开奖号, 序号. The draws point into `内容`, which
+// must outlive them: a long history is read without a copy of any text.
 历史读取结果 读开奖表(std::string_view 内容);
 
 } // namespace k3

@@ -1,5 +1,6 @@
 // k3plan: prints the plan box text for a draw history, as the program shows it after a
 // recomputation.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -15,18 +16,16 @@
 
 #include "platform/file.h"
 #include "records/records.h"
-#include "service/draw_history.h"
-#include "service/settings.h"
-#include "text/numbers.h"
 #include "text/split.h"
 #include "tools/k3plan/history_file.h"
 #include "tools/k3plan/plan_run.h"
+#include "tools/k3plan/service_history.h"
 
 namespace {
 
 constexpr std::string_view 用法 =
-    R"(Usage: k3plan --history FILE [--planner NAME] [--periods N] [--play NAME]...
-       k3plan --service [--planner NAME] [--periods N] [--play NAME]...
+    R"(Usage: k3plan --history FILE [--stats] [--planner NAME] [--periods N] [--play NAME]...
+       k3plan --service [--stats] [--planner NAME] [--periods N] [--play NAME]...
 
 Prints, in UTF-8, the text the program's plan box shows after recomputing every plan over a
 draw history.
@@ -39,22 +38,54 @@ draw history.
                   the program does at start, with the program's settings (k3-service.conf
                   beside this program; K3_INIT_URL, K3_INIT_FALLBACK_URL, K3_TRANSPORT_KEY and
                   K3_REPLY_FACTOR override it): the primary address first, then the fallback.
-  --planner NAME  the planner whose seeds are used (default: the first planner of the edition,
-                  红马计划); any name is accepted.
+  --planner NAME  the planner whose seeds are used, one of the edition's eight: 红马计划 (the
+                  default), 超神计划, 蓝爵计划, 神龙计划, 必中计划, 发财计划, 财神计划, 九天计划.
   --periods N     draws per prediction cycle for every plan, a whole number from 1 (default 3).
   --play NAME     a play to print, repeatable, in the given order (default: all sixteen plays of
-                  the edition in catalogue order). A play that no plan has prints as empty.
+                  the edition in catalogue order): 和值大小 和值单双 独胆定1码 独胆定2码
+                  个位定2码 个位定3码 个位定4码 十位定2码 十位定3码 十位定4码 百位定2码
+                  百位定3码 百位定4码 三不同号通选 二不同号 二同号复选.
+  --stats         prints each play's record instead of its plan text: every cycle that closed
+                  over the history, the ones the plan box no longer shows included; the open
+                  cycle counts nowhere.
   --help          shows this text.
 
 For each play the plan text is printed followed by CR LF CR LF; lines end with CR LF.
 
+With --stats: a header line, then one line per play in the same order, fields separated by a
+tab, lines ending in CR LF:
+  玩法      the play, as its plan text names it after the planner
+  周期      中 + 挂
+  中, 挂    cycles that closed on a hit, and on a miss (a one-period "→无" is a miss)
+  命中率    中 / 周期 x 100 rounded half up to one decimal, with "%"; "-" when 周期 is 0
+  当前连挂  the misses that end the sequence (0 when it ends in 中 or is empty)
+  最大连挂, 最大连中  the longest runs of misses and of hits
+
 Exit status: 0 on success; 1 when the history file cannot be read, or when the service cannot
 be reached or refuses (its error text goes to stderr); 2 for a line without exactly five fields
-(its line number is named), a bad --periods value or an unknown option.
+(its line number is named), a planner or play outside the lists above (named, with the valid
+names), a bad --periods value or an unknown option. Nothing goes to stdout unless the status
+is 0.
 )";
 
 int 用法错误(const std::string& 消息) {
     std::cerr << "k3plan: " << 消息 << "\n\n" << 用法;
+    return 2;
+}
+
+bool 在名单中(const std::vector<std::string>& 名单, const std::string& 名) {
+    return std::find(名单.begin(), 名单.end(), 名) != 名单.end();
+}
+
+// A name outside the edition's catalogue would print plausible plans under a planner that does
+// not exist, or nothing at all for a play no plan has.
+int 名单外(const std::vector<std::string>& 名单, std::string_view 种类, const std::string& 名) {
+    std::string 消息 = "k3plan: unknown " + std::string(种类) + " '" + 名 + "'; the " +
+                       std::string(种类) + "s are:";
+    for (const std::string& 有效 : 名单) {
+        消息 += ' ' + 有效;
+    }
+    std::cerr << 消息 << "\n";
     return 2;
 }
 
@@ -74,26 +105,6 @@ std::optional<int> 读期数(std::string_view 文本) {
         return std::nullopt;
     }
     return static_cast<int>(值);
-}
-
-// The last 50 draws from the service, as the program fetches them at start; the client's error
-// text on stderr when that fails.
-std::optional<k3::开奖历史> 取服务历史(const k3::版本信息& 版本) {
-    k3::服务设置 设置;
-    std::string 错误;
-    if (!k3::读服务设置(设置, 错误)) {
-        std::cerr << "k3plan: " << 错误 << "\n";
-        return std::nullopt;
-    }
-    auto 平台 = k3::新建系统HTTP平台();
-    k3::类_开奖服务 服务(std::make_shared<k3::JSON设施>(), *平台, 设置);
-    k3::开奖历史 历史;
-    if (!k3::按设置连接(服务, 设置, k3::到整数(版本.软件编号)) ||
-        !k3::取服务开奖历史(服务, 50, 历史)) {
-        std::cerr << "k3plan: " << 服务.取错误() << "\n";
-        return std::nullopt;
-    }
-    return 历史;
 }
 
 } // namespace
@@ -117,6 +128,7 @@ int main(int argc, char** argv) {
     const k3::版本信息 版本 = k3::本版版本信息();
     std::optional<std::string> 历史文件;
     bool 用服务 = false;
+    bool 统计 = false;
     k3::计划运行参数 参数;
     参数.计划员 = k3::分割文本(版本.计划员列表, " ").front();
 
@@ -129,6 +141,10 @@ int main(int argc, char** argv) {
         }
         if (选项 == "--service") {
             用服务 = true;
+            continue;
+        }
+        if (选项 == "--stats") {
+            统计 = true;
             continue;
         }
         const bool 带值 =
@@ -160,18 +176,34 @@ int main(int argc, char** argv) {
     if (!历史文件 && !用服务) {
         return 用法错误("--history FILE or --service is required");
     }
+    const std::vector<std::string> 计划员名单 = k3::分割文本(版本.计划员列表, " ");
+    const std::vector<std::string> 玩法名单 =
+        k3::分割文本(k3::替换文本(版本.玩法列表, "\r\n", " "), " ");
+    if (!在名单中(计划员名单, 参数.计划员)) {
+        return 名单外(计划员名单, "planner", 参数.计划员);
+    }
+    for (const std::string& 玩法 : 参数.玩法) {
+        if (!在名单中(玩法名单, 玩法)) {
+            return 名单外(玩法名单, "play", 玩法);
+        }
+    }
     if (参数.玩法.empty()) {
-        参数.玩法 = k3::分割文本(k3::替换文本(版本.玩法列表, "\r\n", " "), " ");
+        参数.玩法 = 玩法名单;
     }
 
     if (用服务) {
-        const auto 历史 = 取服务历史(版本);
+#ifndef K3PLAN_SERVICE_IN_PROCESS
+        return k3::转交服务版(argv);
+#else
+        const auto 历史 = k3::取服务历史(版本);
         if (!历史) {
             return 1;
         }
-        const std::string 文本 = k3::运行计划(版本, *历史, 参数);
+        const std::string 文本 =
+            统计 ? k3::运行统计(版本, *历史, 参数) : k3::运行计划(版本, *历史, 参数);
         std::fwrite(文本.data(), 1, 文本.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
+#endif
     }
 
     const auto 内容 = k3::读整个文件(*历史文件);
@@ -185,7 +217,8 @@ int main(int argc, char** argv) {
                   << " does not have exactly five fields separated by \"|+|\"\n";
         return 2;
     }
-    const std::string 文本 = k3::运行计划(版本, 读取.历史, 参数);
+    const std::string 文本 =
+        统计 ? k3::运行统计(版本, 读取.历史, 参数) : k3::运行计划(版本, 读取.历史, 参数);
     std::fwrite(文本.data(), 1, 文本.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -5,21 +5,70 @@
 
 namespace k3 {
 
-std::string 运行计划(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数) {
+namespace {
+
+// The edition's plans recomputed over a history, newest first, as the plan box does it.
+class 重算结果 {
+public:
+    template <typename 历史表>
+    重算结果(const 版本信息& 版本, const 历史表& 历史, const 计划运行参数& 参数) {
+        载入计划(版本.默认计划, 版本.玩法列表, 引擎);
+        引擎.选择计划员(参数.计划员);
+        引擎.清空周期();
+        引擎.置计划期数(参数.期数, "", true);
+        for (auto 记录 = 历史.rbegin(); 记录 != 历史.rend(); ++记录) {
+            引擎.录入开奖(记录->期号, 记录->开奖号, 记录->序号);
+        }
+    }
+
+    std::string 计划文本(const 计划运行参数& 参数) const {
+        std::string 文本;
+        for (const auto& 玩法 : 参数.玩法) {
+            文本 += 引擎.取计划文本(玩法) + "\r\n\r\n";
+        }
+        return 文本;
+    }
+
+    std::string 统计文本(const 计划运行参数& 参数) const {
+        std::string 文本 = "玩法\t周期\t中\t挂\t命中率\t当前连挂\t最大连挂\t最大连中\r\n";
+        for (const auto& 玩法 : 参数.玩法) {
+            const 类_计划战绩& 战绩 = 引擎.取计划战绩(玩法);
+            for (const std::string& 格 :
+                 {玩法, std::to_string(战绩.周期()), std::to_string(战绩.中()),
+                  std::to_string(战绩.挂()), 命中率文本(战绩), std::to_string(战绩.当前连挂()),
+                  std::to_string(战绩.最大连挂()), std::to_string(战绩.最大连中())}) {
+                文本 += 格;
+                文本 += '\t';
+            }
+            文本.back() = '\r';
+            文本 += '\n';
+        }
+        return 文本;
+    }
+
+private:
     const 类_玩法模式表 模式表;
-    类_计划引擎 引擎(模式表);
-    载入计划(版本.默认计划, 版本.玩法列表, 引擎);
-    引擎.选择计划员(参数.计划员);
-    引擎.清空周期();
-    引擎.置计划期数(参数.期数, "", true);
-    for (auto 记录 = 历史.rbegin(); 记录 != 历史.rend(); ++记录) {
-        引擎.录入开奖(记录->期号, 记录->开奖号, 记录->序号);
-    }
-    std::string 文本;
-    for (const auto& 玩法 : 参数.玩法) {
-        文本 += 引擎.取计划文本(玩法) + "\r\n\r\n";
-    }
-    return 文本;
+    类_计划引擎 引擎{模式表};
+};
+
+} // namespace
+
+std::string 运行计划(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数) {
+    return 重算结果(版本, 历史, 参数).计划文本(参数);
+}
+
+std::string 运行计划(const 版本信息& 版本, const std::vector<开奖行>& 历史,
+                     const 计划运行参数& 参数) {
+    return 重算结果(版本, 历史, 参数).计划文本(参数);
+}
+
+std::string 运行统计(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数) {
+    return 重算结果(版本, 历史, 参数).统计文本(参数);
+}
+
+std::string 运行统计(const 版本信息& 版本, const std::vector<开奖行>& 历史,
+                     const 计划运行参数& 参数) {
+    return 重算结果(版本, 历史, 参数).统计文本(参数);
 }
 
 } // namespace k3

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/records.h"
+#include "tools/k3plan/history_file.h"
 
 namespace k3 {
 
@@ -17,5 +18,14 @@ struct 计划运行参数 {
 // Loads the edition's plans, selects the planner, empties every cycle, sets every plan's period,
 // feeds the history oldest first and returns, for each play, its plan text followed by CR LF CR LF.
 std::string 运行计划(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数);
+std::string 运行计划(const 版本信息& 版本, const std::vector<开奖行>& 历史,
+                     const 计划运行参数& 参数);
+
+// The same recomputation, returning the plays' records instead of their texts: a header line,
+// then one line per play in the given order, fields separated by a tab, lines ending in CR LF:
+// 玩法, 周期, 中, 挂, 命中率, 当前连挂, 最大连挂, 最大连中.
+std::string 运行统计(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数);
+std::string 运行统计(const 版本信息& 版本, const std::vector<开奖行>& 历史,
+                     const 计划运行参数& 参数);
 
 } // namespace k3

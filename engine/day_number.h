@@ -1,0 +1,43 @@
+// A day number as a cycle records it: a short text kept inside the record itself.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace k3 {
+
+// The text of a day number ("001" … "082"; the longest 日内序号 can write, "00" and a negative
+// 32-bit number, fits). A cycle holds three of them, cycles are opened for nearly every draw and
+// kept by the thousand, and a std::string would take twice the room and a library call for
+// every copy.
+class 日号文本 {
+public:
+    日号文本() = default;
+    // Longer texts are cut to the room there is; day numbers never come near it.
+    explicit 日号文本(std::string_view 文本)
+        : 长_(static_cast<std::uint8_t>(std::min(文本.size(), sizeof 字_))) {
+        std::copy_n(文本.data(), 长_, 字_);
+    }
+
+    std::string_view 视图() const { return {字_, 长_}; }
+    operator std::string_view() const { return 视图(); }
+    bool empty() const { return 长_ == 0; }
+
+    bool operator==(std::string_view 其他) const { return 视图() == 其他; }
+    friend std::string operator+(const 日号文本& a, std::string_view b) {
+        return std::string(a.视图()) += b;
+    }
+    friend std::string operator+(std::string a, const 日号文本& b) { return a += b.视图(); }
+    friend std::ostream& operator<<(std::ostream& 流, const 日号文本& 日号) {
+        return 流 << 日号.视图();
+    }
+
+private:
+    char 字_[15] = {};
+    std::uint8_t 长_ = 0;
+};
+
+} // namespace k3
