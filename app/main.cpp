@@ -11,11 +11,11 @@
 #include "app/group_send_hookup.h"
 #include "app/main_window.h"
 #include "app/screenshot.h"
-#include "app/service_source.h"
 #include "platform/ini_file.h"
 #include "platform/qt/desktop_browser.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/system_clock.h"
+#include "service/service_source.h"
 
 using namespace k3;
 
@@ -52,17 +52,9 @@ int main(int argc, char* argv[]) {
     MainWindow 主窗口(上下文);
     // The group-send window and the chat windows, reached through the 群发分享 button.
     类_群发接入 群发接入(上下文, 主窗口);
-    if (!主窗口.创建() || 上下文.已请求结束()) {
-        return 0;
-    }
     bool 截图失败 = false;
-    QTimer::singleShot(0, &主窗口, [&] {
-        if (!主窗口.首次激活()) {
-            上下文.请求结束();
-            return;
-        }
+    const auto 已填充 = [&] {
         if (报告填充时刻) {
-            QApplication::processEvents();
             std::printf("filled_at_ms %lld\n",
                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::fflush(stdout);
@@ -74,6 +66,21 @@ int main(int argc, char* argv[]) {
                 上下文.请求结束();
             });
         }
+    };
+    // Start-up goes on as the service answers; the event loop runs all the while.
+    主窗口.创建([&](bool 继续) {
+        if (!继续) {
+            上下文.请求结束();
+            return;
+        }
+        主窗口.首次激活([&](bool 已填) {
+            if (!已填) {
+                上下文.请求结束();
+                return;
+            }
+            // The filled window is painted before the moment is taken.
+            QTimer::singleShot(0, &主窗口, 已填充);
+        });
     });
     应用.exec();
     if (截图失败) {

@@ -46,7 +46,7 @@ protected:
         程序_ = std::make_unique<程序实例>(服务_.主地址(), 服务_.备用地址());
         ASSERT_TRUE(程序_->创建());
         ASSERT_TRUE(程序_->首次激活());
-        ASSERT_EQ(程序_->上下文->历史.size(), 50u);
+        ASSERT_EQ(程序_->上下文->刷新周期->历史().size(), 50u);
     }
     void TearDown() override {
         程序_.reset();
@@ -69,8 +69,8 @@ protected:
     }
 
     bool 等到新开奖(int 毫秒) {
-        const std::size_t 之前 = 程序_->上下文->历史.size();
-        return 等到([&] { return 程序_->上下文->历史.size() > 之前; }, 毫秒);
+        const std::size_t 之前 = 程序_->上下文->刷新周期->历史().size();
+        return 等到([&] { return 程序_->上下文->刷新周期->历史().size() > 之前; }, 毫秒);
     }
 
     // Whatever the service did, the program is up, counting down and silent, and every draw it
@@ -79,27 +79,29 @@ protected:
         SCOPED_TRACE(场合);
         auto& 窗口 = *程序_->窗口;
         EXPECT_TRUE(窗口.isVisible());
-        EXPECT_TRUE(窗口.时钟_剩余开奖时间->isActive());
+        EXPECT_TRUE(控件<QTimer>(窗口, "时钟_剩余开奖时间")->isActive());
         EXPECT_FALSE(程序_->上下文->已请求结束());
         EXPECT_TRUE(程序_->消息框->记录.empty()) << 程序_->消息框->记录.front().文本;
-        const auto& 历史 = 程序_->上下文->历史;
-        ASSERT_EQ(窗口.超级列表框_历史开奖->topLevelItemCount(), static_cast<int>(历史.size()));
+        const auto& 历史 = 程序_->上下文->刷新周期->历史();
+        ASSERT_EQ(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItemCount(),
+                  static_cast<int>(历史.size()));
         std::set<std::string> 见过;
         for (std::size_t i = 0; i < 历史.size(); ++i) {
-            const auto* 行 = 窗口.超级列表框_历史开奖->topLevelItem(static_cast<int>(i));
+            const auto* 行 =
+                控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(static_cast<int>(i));
             EXPECT_EQ(行->text(0).toStdString(), 历史[i].期号);
             EXPECT_EQ(行->text(1).toStdString(), 历史[i].开奖号);
             EXPECT_TRUE(见过.insert(历史[i].期号前缀 + 历史[i].期号).second)
                 << "twice: " << 历史[i].期号;
         }
-        EXPECT_EQ(程序_->上下文->当前开奖状态.最新开奖, 历史.front());
+        EXPECT_EQ(程序_->上下文->刷新周期->当前开奖状态().最新开奖, 历史.front());
     }
 
     // Every draw the program holds is the one the service made for that issue; asked with the
     // faults off, through a client of its own.
     void 检查开奖真实() {
         const auto 真实 = 服务的开奖();
-        for (const auto& 记录 : 程序_->上下文->历史) {
+        for (const auto& 记录 : 程序_->上下文->刷新周期->历史()) {
             const std::string 键 = 记录.期号前缀 + 记录.期号;
             const auto 它 = 真实.find(键);
             ASSERT_NE(它, 真实.end()) << 键;
@@ -139,10 +141,11 @@ TEST_F(演练夹具, ServiceStoppedAndRestartedWhileCountingDown) {
     const long 期号请求 = 服务_.次数("newphase");
     服务_.停止();
     // Down through the time of at least two draws and the polls for them.
-    EXPECT_TRUE(
-        等到([&] { return 程序_->窗口->透明标签_开奖时间->text() == "正在开奖……"; }, 10000));
-    const std::size_t 停时 = 程序_->上下文->历史.size();
-    EXPECT_FALSE(等到([&] { return 程序_->上下文->历史.size() > 停时; }, 9000));
+    EXPECT_TRUE(等到(
+        [&] { return 控件<QLabel>(*程序_->窗口, "透明标签_开奖时间")->text() == "正在开奖……"; },
+        10000));
+    const std::size_t 停时 = 程序_->上下文->刷新周期->历史().size();
+    EXPECT_FALSE(等到([&] { return 程序_->上下文->刷新周期->历史().size() > 停时; }, 9000));
     EXPECT_GT(期号请求, 0);
     ASSERT_TRUE(重启服务());
     EXPECT_TRUE(等到新开奖(20000));
