@@ -1,8 +1,10 @@
 // The program's entry: the context, the initialisers, the main window and the event loop.
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -25,14 +27,35 @@ int main(int argc, char* argv[]) {
     // `--screenshot FILE` writes a picture of the filled main window and ends.
     // `--report-filled` prints the wall-clock time at which the main window was filled, for the
     // start-up benchmark.
+    // `--report-stalls` prints, every second, the worst lateness so far of a 10 ms timer: the
+    // longest the window could not react, for the benchmark.
     QString 截图文件;
     bool 报告填充时刻 = false;
+    bool 报告停顿 = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             截图文件 = QString::fromLocal8Bit(argv[++i]);
         } else if (std::strcmp(argv[i], "--report-filled") == 0) {
             报告填充时刻 = true;
+        } else if (std::strcmp(argv[i], "--report-stalls") == 0) {
+            报告停顿 = true;
         }
+    }
+    QTimer 心跳;
+    QTimer 报告;
+    QElapsedTimer 上次心跳;
+    qint64 最长停顿 = 0;
+    if (报告停顿) {
+        QObject::connect(&心跳, &QTimer::timeout,
+                         [&] { 最长停顿 = std::max(最长停顿, 上次心跳.restart() - 10); });
+        QObject::connect(&报告, &QTimer::timeout, [&] {
+            std::printf("max_stall_ms %lld\n", static_cast<long long>(最长停顿));
+            std::fflush(stdout);
+        });
+        心跳.setTimerType(Qt::PreciseTimer);
+        上次心跳.start();
+        心跳.start(10);
+        报告.start(1000);
     }
 
     平台部件 平台;
