@@ -28,6 +28,7 @@ public:
     }
     bool 查询开奖(int 数目, 开奖表& 表) override {
         查询数目 = 数目;
+        ++查询调用数;
         if (!查询成功) {
             错误 = "获取最新开奖数据失败!服务器访问失败! 错误代码：9999";
             return false;
@@ -59,6 +60,7 @@ public:
     bool 查询成功 = true;
     开奖表 历史表;
     int 查询数目 = 0;
+    int 查询调用数 = 0;
     std::string 最新期号;
     int 最新期号调用数 = 0;
     std::string 网页 = "<p>广告</p>";
