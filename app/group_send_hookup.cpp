@@ -25,7 +25,6 @@ namespace k3 {
                   }};
     群发_ = std::make_unique<类_群发分享>(std::move(依赖));
     QObject::connect(&主窗口, &MainWindow::groupSendRequested, &主窗口, [this] { 群发_->打开(); });
-    上下文.刷新周期->计划板().置群发处理([this](const 类_计划板&) { 群发_->执行群发(); });
 }
 
 类_群发接入::~类_群发接入() {

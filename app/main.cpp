@@ -11,6 +11,7 @@
 
 #include "app/context.h"
 #include "app/group_send_hookup.h"
+#include "app/hookups.h"
 #include "app/main_window.h"
 #include "app/screenshot.h"
 #include "platform/ini_file.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
     MainWindow 主窗口(上下文);
     // The group-send window and the chat windows, reached through the 群发分享 button.
     类_群发接入 群发接入(上下文, 主窗口);
+    接上钩子(上下文, 主窗口, [&群发接入] { 群发接入.群发分享().执行群发(); });
     bool 截图失败 = false;
     const auto 已填充 = [&] {
         if (报告填充时刻) {

@@ -209,7 +209,7 @@ void MainWindow::创建(完成处理 完成) {
     // A stored value outside the list would leave it without a period: the default applies.
     组合框_公式期数->setCurrentIndex(
         期数 >= 1 && 期数 <= 组合框_公式期数->count() ? 期数 - 1 : 组合框_公式期数->count() - 1);
-    上下文.程序流程->启动(上下文.版本.玩法列表, 超级按钮_计划员, 超级按钮_公式, 编辑框_计划,
+    上下文.程序流程->启动(上下文.版本.玩法列表, 超级按钮_计划员, 超级按钮_公式,
                           [this, 完成 = std::move(完成)](bool 继续) {
                               if (继续) {
                                   for (const auto& 行 : 上下文_.公式矩阵->取所有按钮()) {
@@ -267,6 +267,11 @@ QString Q(std::string_view 文本) {
 }
 
 } // namespace
+
+void MainWindow::显示计划文本(const std::string& 文本) {
+    编辑框_计划->setPlainText(QString::fromStdString(文本));
+    编辑框_计划->moveCursor(QTextCursor::End);
+}
 
 void MainWindow::置开奖时间(std::string_view 文本) {
     透明标签_开奖时间->setText(Q(文本));

@@ -40,6 +40,8 @@ public:
 
     // Fetches the page of an address (on the service thread) and shows it in the advert box.
     void 载入广告(const std::string& 地址);
+    // The plan box's whole text, the caret at its end.
+    void 显示计划文本(const std::string& 文本);
     // Shows a page fetched from `地址` in the advert box.
     void 显示广告(const std::string& 地址, const std::string& 页面);
 

@@ -25,7 +25,7 @@ struct 连接应答 {
 } // namespace
 
 void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划员模板, QPushButton* 公式模板,
-                       QPlainTextEdit* 计划编辑框, 完成处理 完成) {
+                       完成处理 完成) {
     上下文_.启动窗口->显示("正在连接服务器……");
     const std::int32_t 应用编号 = 到整数(上下文_.版本.软件编号);
     上下文_.服务线程->执行(
@@ -41,8 +41,7 @@ void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划
             return 应答;
         },
         [this, 玩法列表 = std::string(玩法列表), 计划员模板 = QPointer(计划员模板),
-         公式模板 = QPointer(公式模板), 计划编辑框 = QPointer(计划编辑框),
-         完成 = std::move(完成)](连接应答 应答) {
+         公式模板 = QPointer(公式模板), 完成 = std::move(完成)](连接应答 应答) {
             auto& 上下文 = 上下文_;
             if (!应答.成功) {
                 上下文.启动窗口->关闭();
@@ -63,13 +62,6 @@ void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划
             }
             布置计划员按钮(计划员模板);
             布置公式按钮(玩法列表, 公式模板);
-            上下文.刷新周期->计划板().置显示目标([计划编辑框](const std::string& 文本) {
-                if (!计划编辑框) {
-                    return;
-                }
-                计划编辑框->setPlainText(QString::fromStdString(文本));
-                计划编辑框->moveCursor(QTextCursor::End);
-            });
             上下文.启动窗口->关闭();
             完成(true);
         });

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 #include <string_view>
@@ -23,9 +22,10 @@ public:
 
     // Connects (primary, then fallback address), checks the version and lays out the planner and
     // formula buttons; then `完成`(false) when the program is to end. Once the program has been
-    // asked to end, `完成` is not called.
+    // asked to end, `完成` is not called. The plan box is joined to the plan board at start-up
+    // (接上钩子).
     void 启动(std::string_view 玩法列表, QPushButton* 计划员模板, QPushButton* 公式模板,
-              QPlainTextEdit* 计划编辑框, 完成处理 完成);
+              完成处理 完成);
     // Loads the plans, fetches the newest draw and the last 50 draws and computes every plan;
     // `完成` as for 启动.
     void 首次刷新(完成处理 完成);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "app/hookups.h"
 #include "platform/ini_file.h"
 #include "platform/system_clock.h"
 #include "service/service_source.h"
@@ -61,6 +62,7 @@ bool 等到(const std::function<bool()>& 条件, int 毫秒) {
     上下文 = std::make_unique<类_应用上下文>(std::move(平台));
     运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
     窗口 = std::make_unique<MainWindow>(*上下文);
+    接上钩子(*上下文, *窗口, {});
 }
 
 bool 程序实例::等结果(const std::function<void(MainWindow::完成处理)>& 步骤) {

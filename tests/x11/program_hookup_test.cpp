@@ -2,6 +2,7 @@
 // and a refresh of the plan display broadcasts into a real chat window on a private Xvfb.
 #include "app/context.h"
 #include "app/group_send_hookup.h"
+#include "app/hookups.h"
 #include "app/main_window.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/x11/x11_session.h"
@@ -38,6 +39,7 @@ TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
     上下文.版本.软件名称 = "快3计划";
     MainWindow 主窗口(上下文);
     类_群发接入 接入(上下文, 主窗口);
+    接上钩子(上下文, 主窗口, [&接入] { 接入.群发分享().执行群发(); });
     // The draw the broadcast names, taken as the initial fetch takes it.
     bool 已取 = false;
     上下文.刷新周期->首次取数([&](bool) { 已取 = true; });
