@@ -3,8 +3,8 @@
 
 #include "app/context.h"
 #include "app/splash.h"
-#include "tools/updater/updater_image.h"
 #include "update/update_check.h"
+#include "update/updater_image.h"
 
 namespace k3 {
 

@@ -8,9 +8,9 @@
 #include "service_process.h"
 #include "tests/fakes/recording_message_box.h"
 #include "tests/fakes/scratch_dir.h"
-#include "tools/updater/updater_image.h"
 #include "tools/updater/updater_run.h"
 #include "tools/updater/updater_steps.h"
+#include "update/updater_image.h"
 
 #include <gtest/gtest.h>
 
