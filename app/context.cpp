@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/main_display.h"
 #include "app/program_flow.h"
 #include "app/splash.h"
 #include "platform/path_text.h"
@@ -17,13 +16,11 @@ namespace k3 {
     if (!平台_.文件与进程) {
         平台_.文件与进程 = 新建系统文件与进程();
     }
-    开奖服务 = std::move(平台_.开奖服务);
     玩法模式表 = std::make_unique<类_玩法模式表>();
-    主窗口显示 = std::make_unique<类_主窗口显示>();
+    服务线程 = std::make_unique<类_服务线程>(std::move(平台_.开奖服务));
     程序流程 = std::make_unique<类_程序流程>(*this);
-    开奖时钟 = std::make_unique<类_开奖时钟>(*开奖服务, 时钟(), 轮询);
     计划引擎 = std::make_unique<类_计划引擎>(*玩法模式表);
-    计划板 = std::make_unique<类_计划板>(*计划引擎, 历史);
+    刷新周期 = std::make_unique<类_刷新周期>(*服务线程, 时钟(), 消息框(), *计划引擎);
     计划员矩阵 = std::make_unique<类_按钮矩阵>(消息框());
     启动窗口 = std::make_unique<类_启动窗口>(*this);
     公式矩阵 = std::make_unique<类_按钮矩阵>(消息框());
@@ -35,12 +32,9 @@ namespace k3 {
 
 void 类_应用上下文::释放() {
     玩法模式表.reset();
-    主窗口显示.reset();
-    开奖服务.reset();
+    服务线程.reset();
     程序流程.reset();
-    开奖时钟.reset();
-    计划板.reset();
-    历史.clear();
+    刷新周期.reset();
     计划引擎.reset();
     计划员矩阵.reset();
     启动窗口.reset();
@@ -49,6 +43,9 @@ void 类_应用上下文::释放() {
 
 void 类_应用上下文::请求结束() {
     结束请求_ = true;
+    if (服务线程) {
+        服务线程->中止();
+    }
     QCoreApplication::exit(0);
 }
 

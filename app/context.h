@@ -1,13 +1,12 @@
 // The application context: the one owner of every long-lived object of the program.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "app/draw_clock.h"
-#include "app/draw_source.h"
 #include "app/plan_board.h"
+#include "app/refresh_cycle.h"
+#include "app/service_thread.h"
 #include "engine/plan_engine.h"
 #include "engine/play_name.h"
 #include "platform/browser.h"
@@ -16,11 +15,11 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "records/records.h"
+#include "service/draw_source.h"
 #include "widgets/button_matrix.h"
 
 namespace k3 {
 
-class 类_主窗口显示;
 class 类_程序流程;
 class 类_启动窗口;
 
@@ -30,12 +29,12 @@ struct 平台部件 {
     std::unique_ptr<类_配置文件> 配置文件;
     std::unique_ptr<类_时钟> 时钟;
     std::unique_ptr<类_浏览器> 浏览器;
-    std::unique_ptr<类_开奖数据源> 开奖服务;
+    std::unique_ptr<类_开奖数据源> 开奖服务;   // moves to the service thread
     std::unique_ptr<类_文件与进程> 文件与进程; // the system's own when left empty
 };
 
-// Everything is made empty when the context is made and released in the order of the members
-// below when it goes. Windows are not here: their controls belong to them.
+// Everything is made when the context is made and released in the order of the members below
+// when it goes. Windows are not here: their controls belong to them.
 class 类_应用上下文 {
 public:
     explicit 类_应用上下文(平台部件 平台);
@@ -46,8 +45,8 @@ public:
     // Releases the objects in their fixed order; the destructor calls it.
     void 释放();
 
-    // Asks the program to end with exit code 0: leaves the event loop when it runs, and tells the
-    // start-up steps, which check it after letting window events through, to stop.
+    // Asks the program to end with exit code 0, at once: the service thread drops what it is
+    // doing, answers still on their way are not delivered, and the event loop ends.
     void 请求结束();
     bool 已请求结束() const { return 结束请求_; }
 
@@ -61,23 +60,16 @@ public:
     std::unique_ptr<类_玩法模式表> 玩法模式表;
     std::string 更新器路径;
     版本信息 版本;
-    std::unique_ptr<类_主窗口显示> 主窗口显示;
-    std::unique_ptr<类_开奖数据源> 开奖服务;
+    std::unique_ptr<类_服务线程> 服务线程;
     初始化数据 初始化;
     std::string 主窗口配置路径;
     std::unique_ptr<类_程序流程> 程序流程;
-    int 倒计时计数 = 0;
-    std::unique_ptr<类_开奖时钟> 开奖时钟;
-    开奖状态 轮询开奖状态;
-    开奖状态 当前开奖状态;
-    std::unique_ptr<类_计划板> 计划板;
-    开奖历史 历史;
+    std::unique_ptr<类_刷新周期> 刷新周期;
     bool 已启动 = false;
     std::unique_ptr<类_计划引擎> 计划引擎;
     std::unique_ptr<类_按钮矩阵> 计划员矩阵;
     std::string 群发配置路径;
     bool 正在群发 = false;
-    轮询状态 轮询;
     std::unique_ptr<类_启动窗口> 启动窗口;
     std::unique_ptr<类_按钮矩阵> 公式矩阵;
 

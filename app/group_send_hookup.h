@@ -1,5 +1,6 @@
 // The broadcast joined to the program: the desktop, the chat-window list and the group-send
-// window, wired to the main window's 群发分享 button and to every refresh of the plan display.
+// window, wired to the main window's 群发分享 button; 接上钩子 joins it to every refresh of the
+// plan display.
 #pragma once
 
 #include "broadcast/chat_window_list.h"

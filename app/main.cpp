@@ -1,21 +1,24 @@
 // The program's entry: the context, the initialisers, the main window and the event loop.
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "app/context.h"
 #include "app/group_send_hookup.h"
+#include "app/hookups.h"
 #include "app/main_window.h"
 #include "app/screenshot.h"
-#include "app/service_source.h"
 #include "platform/ini_file.h"
 #include "platform/qt/desktop_browser.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/system_clock.h"
+#include "service/service_source.h"
 
 using namespace k3;
 
@@ -25,14 +28,35 @@ int main(int argc, char* argv[]) {
     // `--screenshot FILE` writes a picture of the filled main window and ends.
     // `--report-filled` prints the wall-clock time at which the main window was filled, for the
     // start-up benchmark.
+    // `--report-stalls` prints, every second, the worst lateness so far of a 10 ms timer: the
+    // longest the window could not react, for the benchmark.
     QString 截图文件;
     bool 报告填充时刻 = false;
+    bool 报告停顿 = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             截图文件 = QString::fromLocal8Bit(argv[++i]);
         } else if (std::strcmp(argv[i], "--report-filled") == 0) {
             报告填充时刻 = true;
+        } else if (std::strcmp(argv[i], "--report-stalls") == 0) {
+            报告停顿 = true;
         }
+    }
+    QTimer 心跳;
+    QTimer 报告;
+    QElapsedTimer 上次心跳;
+    qint64 最长停顿 = 0;
+    if (报告停顿) {
+        QObject::connect(&心跳, &QTimer::timeout,
+                         [&] { 最长停顿 = std::max(最长停顿, 上次心跳.restart() - 10); });
+        QObject::connect(&报告, &QTimer::timeout, [&] {
+            std::printf("max_stall_ms %lld\n", static_cast<long long>(最长停顿));
+            std::fflush(stdout);
+        });
+        心跳.setTimerType(Qt::PreciseTimer);
+        上次心跳.start();
+        心跳.start(10);
+        报告.start(1000);
     }
 
     平台部件 平台;
@@ -52,17 +76,10 @@ int main(int argc, char* argv[]) {
     MainWindow 主窗口(上下文);
     // The group-send window and the chat windows, reached through the 群发分享 button.
     类_群发接入 群发接入(上下文, 主窗口);
-    if (!主窗口.创建() || 上下文.已请求结束()) {
-        return 0;
-    }
+    接上钩子(上下文, 主窗口, [&群发接入] { 群发接入.群发分享().执行群发(); });
     bool 截图失败 = false;
-    QTimer::singleShot(0, &主窗口, [&] {
-        if (!主窗口.首次激活()) {
-            上下文.请求结束();
-            return;
-        }
+    const auto 已填充 = [&] {
         if (报告填充时刻) {
-            QApplication::processEvents();
             std::printf("filled_at_ms %lld\n",
                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::fflush(stdout);
@@ -74,6 +91,21 @@ int main(int argc, char* argv[]) {
                 上下文.请求结束();
             });
         }
+    };
+    // Start-up goes on as the service answers; the event loop runs all the while.
+    主窗口.创建([&](bool 继续) {
+        if (!继续) {
+            上下文.请求结束();
+            return;
+        }
+        主窗口.首次激活([&](bool 已填) {
+            if (!已填) {
+                上下文.请求结束();
+                return;
+            }
+            // The filled window is painted before the moment is taken.
+            QTimer::singleShot(0, &主窗口, 已填充);
+        });
     });
     应用.exec();
     if (截图失败) {

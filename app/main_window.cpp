@@ -12,7 +12,6 @@
 #include <QWheelEvent>
 
 #include "app/context.h"
-#include "app/main_display.h"
 #include "app/program_flow.h"
 #include "app/refresh_cycle.h"
 #include "text/numbers.h"
@@ -53,15 +52,19 @@ MainWindow::MainWindow(类_应用上下文& 上下文) : QWidget(nullptr), 上�
     setFixedSize(1000, 696);
     move(50, 50);
     建控件();
-    上下文_.主窗口显示->绑定窗口(this);
+    上下文_.刷新周期->绑定显示(this);
     上下文_.程序流程->绑定窗口(this);
 }
 
 MainWindow::~MainWindow() {
     // The window going ends the countdown first; nothing may tick into half-destroyed controls.
-    上下文_.主窗口显示->置时钟(true);
-    上下文_.主窗口显示->绑定窗口(nullptr);
-    上下文_.程序流程->绑定窗口(nullptr);
+    置时钟(true);
+    if (上下文_.刷新周期) {
+        上下文_.刷新周期->绑定显示(nullptr);
+    }
+    if (上下文_.程序流程) {
+        上下文_.程序流程->绑定窗口(nullptr);
+    }
 }
 
 void MainWindow::建控件() {
@@ -101,6 +104,10 @@ void MainWindow::建控件() {
     透明标签_开奖4->hide();
     透明标签_开奖时间 = 标签(this, "透明标签_开奖时间", "00：00：00", {744, 102, 152, 24},
                              "color: #c0392b; font-size: 20px; font-weight: bold;");
+    // Shown only while the service does not answer the polls.
+    透明标签_连接状态 = 标签(this, "透明标签_连接状态", "", {720, 134, 270, 20},
+                             "color: #c0392b; font-weight: bold;");
+    透明标签_连接状态->hide();
     透明标签3 = 标签(this, "透明标签3", "计划", {198, 166, 81, 24}, 小标题);
     透明标签7 = 标签(this, "透明标签7", "公式期数设置", {811, 168, 77, 24});
     组合框_公式期数 = new QComboBox(this);
@@ -181,17 +188,17 @@ void MainWindow::建控件() {
 
     时钟_剩余开奖时间 = new QTimer(this);
     时钟_剩余开奖时间->setObjectName("时钟_剩余开奖时间");
-    connect(时钟_剩余开奖时间, &QTimer::timeout, this, [this] { 倒计时(); });
+    connect(时钟_剩余开奖时间, &QTimer::timeout, this, [this] { 上下文_.刷新周期->节拍(); });
 
     上下文_.计划员矩阵->置点击处理([this](QPushButton* b) { 计划员按钮被点击(b); });
     上下文_.公式矩阵->置点击处理([this](QPushButton* b) { 公式按钮被点击(b); });
 }
 
-bool MainWindow::创建() {
+void MainWindow::创建(完成处理 完成) {
     auto& 上下文 = 上下文_;
     上下文.主窗口配置路径 = 当前目录配置路径();
     上下文.配置文件().隐藏(上下文.主窗口配置路径);
-    上下文.主窗口显示->置标题(上下文.版本.软件名称);
+    置标题(上下文.版本.软件名称);
     QPalette 白底 = palette();
     白底.setColor(QPalette::Window, Qt::white);
     画板3->setPalette(白底);
@@ -202,28 +209,31 @@ bool MainWindow::创建() {
     // A stored value outside the list would leave it without a period: the default applies.
     组合框_公式期数->setCurrentIndex(
         期数 >= 1 && 期数 <= 组合框_公式期数->count() ? 期数 - 1 : 组合框_公式期数->count() - 1);
-    if (!上下文.程序流程->启动(上下文.版本.玩法列表, 超级按钮_计划员, 超级按钮_公式, 编辑框_计划)) {
-        return false;
-    }
-    for (const auto& 行 : 上下文.公式矩阵->取所有按钮()) {
-        for (const auto& b : 行) {
-            if (b) {
-                b->installEventFilter(this);
-            }
-        }
-    }
-    设置滚动条();
-    activateWindow();
-    return true;
+    上下文.程序流程->启动(上下文.版本.玩法列表, 超级按钮_计划员, 超级按钮_公式,
+                          [this, 完成 = std::move(完成)](bool 继续) {
+                              if (继续) {
+                                  for (const auto& 行 : 上下文_.公式矩阵->取所有按钮()) {
+                                      for (const auto& b : 行) {
+                                          if (b) {
+                                              b->installEventFilter(this);
+                                          }
+                                      }
+                                  }
+                                  设置滚动条();
+                                  activateWindow();
+                              }
+                              完成(继续);
+                          });
 }
 
-bool MainWindow::首次激活() {
-    if (!上下文_.程序流程->首次刷新()) {
-        return false;
-    }
-    上下文_.主窗口显示->置时钟(false);
-    上下文_.已启动 = true;
-    return true;
+void MainWindow::首次激活(完成处理 完成) {
+    上下文_.程序流程->首次刷新([this, 完成 = std::move(完成)](bool 继续) {
+        if (继续) {
+            置时钟(false);
+            上下文_.已启动 = true;
+        }
+        完成(继续);
+    });
 }
 
 void MainWindow::设置滚动条() {
@@ -240,9 +250,78 @@ void MainWindow::载入广告(const std::string& 地址) {
     if (!是网页地址(地址)) {
         return;
     }
-    const std::string 页面 = 上下文_.开奖服务->取网页(地址);
+    上下文_.服务线程->执行(
+        &守_, [地址](类_开奖数据源& 服务) { return 服务.取网页(地址); },
+        [this, 地址](std::string 页面) { 显示广告(地址, 页面); });
+}
+
+void MainWindow::显示广告(const std::string& 地址, const std::string& 页面) {
     超文本浏览框1->setHtml(QString::fromUtf8(页面.c_str()));
     超文本浏览框1->setProperty("地址", QString::fromStdString(地址));
+}
+
+namespace {
+
+QString Q(std::string_view 文本) {
+    return QString::fromUtf8(文本.data(), static_cast<qsizetype>(文本.size()));
+}
+
+} // namespace
+
+void MainWindow::显示计划文本(const std::string& 文本) {
+    编辑框_计划->setPlainText(QString::fromStdString(文本));
+    编辑框_计划->moveCursor(QTextCursor::End);
+}
+
+void MainWindow::置开奖时间(std::string_view 文本) {
+    透明标签_开奖时间->setText(Q(文本));
+}
+
+void MainWindow::加入历史行(std::string_view 期号, std::string_view 开奖号) {
+    超级列表框_历史开奖->insertTopLevelItem(0,
+                                            new QTreeWidgetItem(QStringList{Q(期号), Q(开奖号)}));
+}
+
+void MainWindow::清空历史() {
+    超级列表框_历史开奖->clear();
+}
+
+void MainWindow::置当前开奖(std::string_view 标签文本, std::string_view 开奖号) {
+    透明标签_当前期号->setText(Q(标签文本));
+    QLabel* const 号码标签[] = {透明标签_开奖1, 透明标签_开奖3, 透明标签_开奖5};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t 位置 = 2 * i;
+        const std::string_view 字 =
+            位置 < 开奖号.size() ? 开奖号.substr(位置, 1) : std::string_view();
+        号码标签[i]->setText(Q(整数到文本(到整数(字))));
+    }
+}
+
+void MainWindow::置连接状态(std::string_view 文本) {
+    透明标签_连接状态->setText(Q(文本));
+    透明标签_连接状态->setVisible(!文本.empty());
+}
+
+void MainWindow::置标题(std::string_view 文本) {
+    透明标签_窗口标题->setText(Q(文本));
+    setWindowTitle(Q(文本));
+}
+
+void MainWindow::置时钟(bool 停止) {
+    if (停止) {
+        时钟_剩余开奖时间->stop();
+    } else {
+        时钟_剩余开奖时间->start(100);
+    }
+}
+
+int MainWindow::取公式期数() const {
+    return 到整数(组合框_公式期数->currentText().toStdString());
+}
+
+void MainWindow::保存公式期数(int 期数) {
+    上下文_.配置文件().写文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, "公式期数",
+                              整数到文本(期数));
 }
 
 void MainWindow::计划员按钮被点击(QPushButton* 按钮) {
@@ -255,19 +334,18 @@ void MainWindow::计划员按钮被点击(QPushButton* 按钮) {
         for (const auto& 其他 : 行) {
             if (其他 && 其他 != 按钮 && 其他->isChecked()) {
                 其他->setChecked(false);
-                处理等待事件();
             }
         }
     }
-    上下文_.计划板->切换计划员(按钮->text().toStdString());
+    上下文_.刷新周期->计划板().切换计划员(按钮->text().toStdString());
 }
 
 void MainWindow::公式按钮被点击(QPushButton* 按钮) {
-    上下文_.计划板->切换玩法(按钮->text().toStdString(), 按钮->isChecked());
+    上下文_.刷新周期->计划板().切换玩法(按钮->text().toStdString(), 按钮->isChecked());
 }
 
 void MainWindow::切换被点击() {
-    重算计划(上下文_);
+    上下文_.刷新周期->重算计划();
 }
 
 void MainWindow::复制被点击() {
@@ -291,10 +369,6 @@ void MainWindow::广告链接被点击(const QUrl& 地址) {
     上下文_.浏览器().打开网址(文本);
 }
 
-void MainWindow::倒计时() {
-    倒计时节拍(上下文_);
-}
-
 bool MainWindow::eventFilter(QObject* 对象, QEvent* 事件) {
     if (对象 == 编辑框_计划 && 事件->type() == QEvent::KeyPress) {
         auto* 键 = static_cast<QKeyEvent*>(事件);
@@ -314,7 +388,7 @@ bool MainWindow::eventFilter(QObject* 对象, QEvent* 事件) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* 事件) {
-    上下文_.主窗口显示->置时钟(true);
+    置时钟(true);
     事件->accept();
     上下文_.请求结束();
 }

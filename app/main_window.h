@@ -10,62 +10,51 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <functional>
+#include <string>
+
+#include "app/main_display.h"
 
 namespace k3 {
 
 class 类_应用上下文;
 
-class MainWindow : public QWidget {
+// moc writes the names of base classes into its output and can only write ASCII ones.
+using MainDisplay = 类_主窗口显示;
+
+// Its controls are its own; tests find them by their object names, the form names below.
+class MainWindow : public QWidget, public MainDisplay {
     Q_OBJECT
 public:
+    using 完成处理 = std::function<void(bool 继续)>;
+
     explicit MainWindow(类_应用上下文& 上下文);
     ~MainWindow() override;
 
     // The creation event: settings, caption, the connection phase under the splash and the
-    // layout. False when start-up failed and the program is to end.
-    bool 创建();
-    // The first activation: the initial fetch, then the countdown. False when the program is to
-    // end.
-    bool 首次激活();
+    // layout; then `完成`(false) when start-up failed and the program is to end.
+    void 创建(完成处理 完成);
+    // The first activation: the initial fetch, then the countdown; `完成`(false) when the program
+    // is to end.
+    void 首次激活(完成处理 完成);
 
-    // Shows the page of an address in the advert box (fetched here, not by the box).
+    // Fetches the page of an address (on the service thread) and shows it in the advert box.
     void 载入广告(const std::string& 地址);
+    // The plan box's whole text, the caret at its end.
+    void 显示计划文本(const std::string& 文本);
+    // Shows a page fetched from `地址` in the advert box.
+    void 显示广告(const std::string& 地址, const std::string& 页面);
 
-    // Controls under their form names; they belong to the window.
-    QLabel* 透明标签_窗口标题;
-    QPushButton* 图形按钮2;
-    QPushButton* 图形按钮1;
-    QLabel* 透明标签4;
-    QLabel* 透明标签_当前期号;
-    QLabel* 透明标签17;
-    QLabel* 图片框1;
-    QLabel* 图片框2;
-    QLabel* 透明标签_开奖1;
-    QLabel* 透明标签_开奖2;
-    QLabel* 透明标签_开奖3;
-    QLabel* 透明标签_开奖4;
-    QLabel* 透明标签_开奖5;
-    QLabel* 透明标签_开奖时间;
-    QLabel* 透明标签3;
-    QLabel* 透明标签7;
-    QComboBox* 组合框_公式期数;
-    QPushButton* 超级按钮_切换;
-    QLabel* 透明标签2;
-    QWidget* 画板3;
-    QLabel* 透明标签8;
-    QPushButton* 超级按钮_计划员;
-    QLabel* 透明标签9;
-    QLabel* 标签1;
-    QTreeWidget* 超级列表框_历史开奖;
-    QWidget* 画板2;
-    QWidget* 画板1;
-    QPushButton* 超级按钮_公式;
-    QScrollBar* 多功能条_计划;
-    QPlainTextEdit* 编辑框_计划;
-    QPushButton* 超级按钮_群发;
-    QPushButton* 超级按钮_复制;
-    QTextBrowser* 超文本浏览框1;
-    QTimer* 时钟_剩余开奖时间;
+    // What the refresh cycle tells the window.
+    void 置开奖时间(std::string_view 文本) override;
+    void 加入历史行(std::string_view 期号, std::string_view 开奖号) override;
+    void 清空历史() override;
+    void 置当前开奖(std::string_view 标签文本, std::string_view 开奖号) override;
+    void 置连接状态(std::string_view 文本) override;
+    void 置标题(std::string_view 文本) override;
+    void 置时钟(bool 停止) override;
+    int 取公式期数() const override;
+    void 保存公式期数(int 期数) override;
 
 signals:
     // The group-send button was clicked; the group-send window connects here.
@@ -87,11 +76,47 @@ private:
     void 复制被点击();
     void 群发被点击();
     void 广告链接被点击(const QUrl& 地址);
-    void 倒计时();
 
     类_应用上下文& 上下文_;
     QPoint 拖动起点_;
     bool 正在拖动_ = false;
+    QObject 守_; // answers from the service thread are delivered while it lives
+
+    QLabel* 透明标签_窗口标题;
+    QPushButton* 图形按钮2;
+    QPushButton* 图形按钮1;
+    QLabel* 透明标签4;
+    QLabel* 透明标签_当前期号;
+    QLabel* 透明标签17;
+    QLabel* 图片框1;
+    QLabel* 图片框2;
+    QLabel* 透明标签_开奖1;
+    QLabel* 透明标签_开奖2;
+    QLabel* 透明标签_开奖3;
+    QLabel* 透明标签_开奖4;
+    QLabel* 透明标签_开奖5;
+    QLabel* 透明标签_开奖时间;
+    QLabel* 透明标签_连接状态;
+    QLabel* 透明标签3;
+    QLabel* 透明标签7;
+    QComboBox* 组合框_公式期数;
+    QPushButton* 超级按钮_切换;
+    QLabel* 透明标签2;
+    QWidget* 画板3;
+    QLabel* 透明标签8;
+    QPushButton* 超级按钮_计划员;
+    QLabel* 透明标签9;
+    QLabel* 标签1;
+    QTreeWidget* 超级列表框_历史开奖;
+    QWidget* 画板2;
+    QWidget* 画板1;
+    QPushButton* 超级按钮_公式;
+    QScrollBar* 多功能条_计划;
+    QPlainTextEdit* 编辑框_计划;
+    QPushButton* 超级按钮_群发;
+    QPushButton* 超级按钮_复制;
+    QTextBrowser* 超文本浏览框1;
+    QTimer* 时钟_剩余开奖时间;
 };
 
 } // namespace k3

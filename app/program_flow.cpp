@@ -4,59 +4,67 @@
 #include <algorithm>
 
 #include "app/context.h"
-#include "app/main_display.h"
 #include "app/main_window.h"
 #include "app/refresh_cycle.h"
 #include "app/splash.h"
 #include "app/update_check.h"
 #include "engine/plan_loader.h"
+#include "platform/browser.h"
 #include "text/numbers.h"
 
 namespace k3 {
 
 namespace {
 
-constexpr int 历史数目 = 50;
+struct 连接应答 {
+    bool 成功 = false;
+    std::string 错误;
+    初始化数据 数据;
+};
 
 } // namespace
 
-bool 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划员模板, QPushButton* 公式模板,
-                       QPlainTextEdit* 计划编辑框) {
-    auto& 上下文 = 上下文_;
-    上下文.启动窗口->显示("正在连接服务器……");
-    if (上下文.已请求结束()) {
-        return false;
-    }
-    auto& 服务 = *上下文.开奖服务;
-    const std::int32_t 应用编号 = 到整数(上下文.版本.软件编号);
-    const auto 等待 = [&] { 处理等待事件(); };
-    const bool 已连接 = 服务.连接(服务.初始化地址(), 应用编号, 等待) ||
-                        (!上下文.已请求结束() && 服务.连接(服务.备用初始化地址(), 应用编号, 等待));
-    if (上下文.已请求结束()) {
-        return false;
-    }
-    if (!已连接) {
-        上下文.启动窗口->关闭();
-        上下文.消息框().提示(服务.取错误());
-        return false;
-    }
-    上下文.初始化 = 服务.取初始化数据();
-    if (!检查更新(上下文, 上下文.初始化.version, 上下文.初始化.proupurl)) {
-        上下文.启动窗口->关闭();
-        return false;
-    }
-    布置计划员按钮(计划员模板);
-    布置公式按钮(玩法列表, 公式模板);
-    上下文.计划板->置显示目标(
-        [计划编辑框 = QPointer<QPlainTextEdit>(计划编辑框)](const std::string& 文本) {
-            if (!计划编辑框) {
+void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划员模板, QPushButton* 公式模板,
+                       完成处理 完成) {
+    上下文_.启动窗口->显示("正在连接服务器……");
+    const std::int32_t 应用编号 = 到整数(上下文_.版本.软件编号);
+    上下文_.服务线程->执行(
+        &守_,
+        [应用编号](类_开奖数据源& 服务) {
+            连接应答 应答;
+            应答.成功 = 按地址连接(服务, 应用编号);
+            if (应答.成功) {
+                应答.数据 = 服务.取初始化数据();
+            } else {
+                应答.错误 = 服务.取错误();
+            }
+            return 应答;
+        },
+        [this, 玩法列表 = std::string(玩法列表), 计划员模板 = QPointer(计划员模板),
+         公式模板 = QPointer(公式模板), 完成 = std::move(完成)](连接应答 应答) {
+            auto& 上下文 = 上下文_;
+            if (!应答.成功) {
+                上下文.启动窗口->关闭();
+                上下文.消息框().提示(应答.错误);
+                完成(false);
                 return;
             }
-            计划编辑框->setPlainText(QString::fromStdString(文本));
-            计划编辑框->moveCursor(QTextCursor::End);
+            上下文.初始化 = std::move(应答.数据);
+            if (!检查更新(上下文, 上下文.初始化.version, 上下文.初始化.proupurl)) {
+                上下文.启动窗口->关闭();
+                if (!上下文.已请求结束()) {
+                    完成(false);
+                }
+                return;
+            }
+            if (!计划员模板 || !公式模板) {
+                return; // the window has gone
+            }
+            布置计划员按钮(计划员模板);
+            布置公式按钮(玩法列表, 公式模板);
+            上下文.启动窗口->关闭();
+            完成(true);
         });
-    上下文.启动窗口->关闭();
-    return true;
 }
 
 void 类_程序流程::布置计划员按钮(QPushButton* 模板) {
@@ -92,7 +100,7 @@ void 类_程序流程::布置公式按钮(std::string_view 玩法列表, QPushBu
     画板->resize(画板->width(), 底边 + 8);
 }
 
-bool 类_程序流程::首次刷新() {
+void 类_程序流程::首次刷新(完成处理 完成) {
     auto& 上下文 = 上下文_;
     载入计划(上下文.版本.默认计划, 上下文.版本.玩法列表, *上下文.计划引擎,
              [&](const std::string& 消息) { 上下文.消息框().提示(消息); });
@@ -100,33 +108,33 @@ bool 类_程序流程::首次刷新() {
     if (窗口_) {
         窗口_->show();
     }
-    处理等待事件();
-    if (窗口_) {
-        窗口_->载入广告(上下文.初始化.advert1);
+    const std::string 广告 = 上下文.初始化.advert1;
+    auto 取数 = [this, 完成 = std::move(完成)]() mutable {
+        上下文_.刷新周期->首次取数([this, 完成 = std::move(完成)](bool 有历史) {
+            上下文_.启动窗口->关闭();
+            if (窗口_) {
+                窗口_->activateWindow();
+                窗口_->raise();
+            }
+            if (!有历史) {
+                上下文_.消息框().提示("获取网络开奖数据失败！");
+            }
+            完成(有历史);
+        });
+    };
+    if (!是网页地址(广告)) {
+        取数();
+        return;
     }
-    处理等待事件();
-    if (上下文.已请求结束()) {
-        return false;
-    }
-    上下文.开奖时钟->检查新开奖(上下文.当前开奖状态);
-    取开奖历史(上下文, 历史数目, 上下文.历史);
-    if (!上下文.历史.empty()) {
-        显示当前开奖(上下文, 上下文.当前开奖状态);
-        for (auto 记录 = 上下文.历史.rbegin(); 记录 != 上下文.历史.rend(); ++记录) {
-            上下文.主窗口显示->加入历史行(记录->期号, 记录->开奖号);
-        }
-        重算计划(上下文);
-    }
-    上下文.启动窗口->关闭();
-    if (窗口_) {
-        窗口_->activateWindow();
-        窗口_->raise();
-    }
-    if (上下文.历史.empty()) {
-        上下文.消息框().提示("获取网络开奖数据失败！");
-        return false;
-    }
-    return !上下文.已请求结束();
+    // The advert page comes first, as the box is filled before the draws are asked for.
+    上下文.服务线程->执行(
+        &守_, [广告](类_开奖数据源& 服务) { return 服务.取网页(广告); },
+        [this, 广告, 取数 = std::move(取数)](std::string 页面) mutable {
+            if (窗口_) {
+                窗口_->显示广告(广告, 页面);
+            }
+            取数();
+        });
 }
 
 } // namespace k3

@@ -1,9 +1,10 @@
-// The start-up sequence: the connection phase under the splash, then the initial fetch.
+// The start-up sequence: the connection phase under the splash, then the initial fetch. Each
+// step that asks the service goes on when its answer comes back; the window stays responsive.
 #pragma once
 
-#include <QPlainTextEdit>
-#include <QPointer>
+#include <QObject>
 #include <QPushButton>
+#include <functional>
 #include <string_view>
 
 namespace k3 {
@@ -13,17 +14,21 @@ class MainWindow;
 
 class 类_程序流程 {
 public:
+    using 完成处理 = std::function<void(bool 继续)>;
+
     explicit 类_程序流程(类_应用上下文& 上下文) : 上下文_(上下文) {}
 
     void 绑定窗口(MainWindow* 窗口) { 窗口_ = 窗口; }
 
     // Connects (primary, then fallback address), checks the version and lays out the planner and
-    // formula buttons. False when the program is to end.
-    bool 启动(std::string_view 玩法列表, QPushButton* 计划员模板, QPushButton* 公式模板,
-              QPlainTextEdit* 计划编辑框);
-    // Loads the plans, fetches the newest draw and the last 50 draws and computes every plan.
-    // False when the program is to end.
-    bool 首次刷新();
+    // formula buttons; then `完成`(false) when the program is to end. Once the program has been
+    // asked to end, `完成` is not called. The plan box is joined to the plan board at start-up
+    // (接上钩子).
+    void 启动(std::string_view 玩法列表, QPushButton* 计划员模板, QPushButton* 公式模板,
+              完成处理 完成);
+    // Loads the plans, fetches the newest draw and the last 50 draws and computes every plan;
+    // `完成` as for 启动.
+    void 首次刷新(完成处理 完成);
 
 private:
     void 布置计划员按钮(QPushButton* 模板);
@@ -31,6 +36,7 @@ private:
 
     类_应用上下文& 上下文_;
     MainWindow* 窗口_ = nullptr; // unbound by the window when it goes
+    QObject 守_;                 // answers are delivered while it lives
 };
 
 } // namespace k3

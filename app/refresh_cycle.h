@@ -1,27 +1,72 @@
-// The draw refresh cycle: the countdown tick, the history fetch and the recomputation of plans.
+// The draw refresh cycle: the initial fetch, the countdown tick and its polls, the history and
+// the recomputation of plans. Service calls go to the service thread; their answers come back as
+// events, so the window never waits for them.
 #pragma once
 
+#include <QObject>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/draw_clock.h"
+#include "app/plan_board.h"
+#include "app/service_thread.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
 #include "records/records.h"
 
 namespace k3 {
 
-class 类_应用上下文;
+class 类_主窗口显示;
 
-// Lets window events that are waiting run.
-void 处理等待事件();
+class 类_刷新周期 {
+public:
+    类_刷新周期(类_服务线程& 服务, 类_时钟& 时钟, 类_消息框& 消息框, 类_计划引擎& 引擎);
+    类_刷新周期(const 类_刷新周期&) = delete;
+    类_刷新周期& operator=(const 类_刷新周期&) = delete;
 
-// `数目` records from the service, newest first; false, with a message and the history
-// unchanged, when the call fails.
-bool 取开奖历史(类_应用上下文& 上下文, int 数目, 开奖历史& 历史);
+    // The window it writes to; unbound (nullptr) when the window goes.
+    void 绑定显示(类_主窗口显示* 显示) { 显示_ = 显示; }
 
-// Every plan's cycles rebuilt over the whole history with the chosen period count, the plan box
-// refreshed once and the period count saved.
-void 重算计划(类_应用上下文& 上下文);
+    // The service part of the initial fetch: the first poll, then the last 50 draws, shown and
+    // computed. `完成`(true) when the history arrived; on failure after the messages, false.
+    void 首次取数(std::function<void(bool)> 完成);
+    // The handler of the 100 ms countdown timer; works on every third tick.
+    void 节拍();
+    // Every plan's cycles rebuilt over the whole history with the window's period count, the
+    // plan box refreshed once and the count saved.
+    void 重算计划();
 
-// The issue label and the number labels from the latest draw of `状态`.
-void 显示当前开奖(类_应用上下文& 上下文, const 开奖状态& 状态);
+    类_计划板& 计划板() { return 计划板_; }
+    const 开奖历史& 历史() const { return 历史_; }
+    const 开奖状态& 当前开奖状态() const { return 当前开奖状态_; }
+    const 类_开奖时钟& 开奖时钟() const { return 开奖时钟_; }
+    // Polls in a row that got no answer; from two on the draw area says so.
+    int 连续失败次数() const { return 连续失败_; }
 
-// The handler of the 100 ms countdown timer; works on every third tick.
-void 倒计时节拍(类_应用上下文& 上下文);
+private:
+    void 轮询();
+    void 轮询结束(轮询应答 应答);
+    // A draw after a gap: the table again, as at start-up, in place of the history.
+    void 补取历史(开奖状态 新);
+    void 收到新开奖(const 开奖状态& 新);
+    void 记录连接(bool 有应答);
+    void 显示当前开奖();
+    void 显示历史();
+
+    类_服务线程& 服务_;
+    类_时钟& 时钟_;
+    类_消息框& 消息框_;
+    类_计划引擎& 引擎_;
+    类_主窗口显示* 显示_ = nullptr;
+    QObject 守_; // answers are delivered while it lives
+    类_开奖时钟 开奖时钟_;
+    开奖历史 历史_;
+    类_计划板 计划板_;
+    开奖状态 当前开奖状态_;
+    int 倒计时计数_ = 0;
+    int 连续失败_ = 0;
+    std::int64_t 最后更新秒_ = 0;
+};
 
 } // namespace k3

@@ -67,7 +67,6 @@ bool 类_启动窗口::显示(std::string_view 消息) {
         窗口_->move(屏幕->availableGeometry().center() - 窗口_->rect().center());
     }
     窗口_->show();
-    QCoreApplication::processEvents();
     return true;
 }
 

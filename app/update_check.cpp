@@ -2,10 +2,9 @@
 #include "app/update_check.h"
 
 #include "app/context.h"
-#include "app/refresh_cycle.h"
 #include "app/splash.h"
-#include "tools/updater/updater_image.h"
 #include "update/update_check.h"
+#include "update/updater_image.h"
 
 namespace k3 {
 
@@ -15,10 +14,7 @@ bool 检查更新(类_应用上下文& 上下文, const std::string& 公布版�
                   上下文.文件与进程(),
                   上下文.更新器路径,
                   更新器映像(),
-                  [&上下文] {
-                      上下文.启动窗口->关闭();
-                      处理等待事件();
-                  },
+                  [&上下文] { 上下文.启动窗口->关闭(); },
                   [&上下文] { 上下文.请求结束(); }};
     return k3::检查更新(环境, 公布版本, 更新地址);
 }

@@ -18,6 +18,10 @@ if(K3_SANITIZE)
                                                 -fno-sanitize-recover=undefined)
     target_link_options(k3_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(K3_TSAN)
+    target_compile_options(k3_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(k3_options INTERFACE -fsanitize=thread)
+endif()
 if(K3_FUZZ)
     # Every library is instrumented for coverage; only the fuzz targets link the fuzzer's main.
     target_compile_options(k3_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined

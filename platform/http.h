@@ -43,6 +43,7 @@ struct HTTP请求 {
     std::string 地址;
     std::vector<HTTP头> 头; // sent in this order
     std::string 正文;       // POST only
+    long 限时毫秒 = 0;      // a tighter bound on this request than the connection's; 0: none
 };
 
 struct HTTP应答 {
@@ -64,6 +65,10 @@ class HTTP平台 {
 public:
     virtual ~HTTP平台() = default;
     virtual std::unique_ptr<HTTP连接> 新建连接(const HTTP设置& 设置) = 0;
+    // Ends the requests in flight on every connection made here and fails every later one at
+    // once. Called from any thread, typically while another one waits in 执行; there is no way
+    // back, it is meant for the end of the program.
+    virtual void 中止() {}
 };
 
 // The system's implementation (libcurl; WinHTTP on Windows).

@@ -134,8 +134,24 @@ std::string 类_接口调用::提交(const std::string& 地址, const std::strin
     请求.地址 = 地址;
     请求.头 = 提交头();
     请求.正文 = 正文;
+    if (!限时(请求)) {
+        return {};
+    }
     // The status is not looked at: whatever body arrives is read as the reply.
     return 连接_->执行(请求).正文;
+}
+
+bool 类_接口调用::限时(HTTP请求& 请求) const {
+    if (!截止_) {
+        return true;
+    }
+    using namespace std::chrono;
+    const auto 余 = duration_cast<milliseconds>(*截止_ - steady_clock::now()).count();
+    if (余 <= 0) {
+        return false;
+    }
+    请求.限时毫秒 = static_cast<long>(余);
+    return true;
 }
 
 std::string 类_接口调用::读取(const std::string& 地址) {
@@ -143,6 +159,9 @@ std::string 类_接口调用::读取(const std::string& 地址) {
     请求.方法 = "GET";
     请求.地址 = 地址;
     请求.头.assign(提交头().begin(), 提交头().end() - 1);
+    if (!限时(请求)) {
+        return {};
+    }
     HTTP应答 应答 = 连接_->执行(请求);
     if (!应答.成功 || 应答.状态 < 200 || 应答.状态 > 299) {
         return {};

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     类_接口调用& operator=(const 类_接口调用&) = delete;
 
     void 设置(const std::string& 地址, std::int32_t 应用编号);
+    // Until cleared, every request ends by `截止` at the latest; none is sent once it has passed.
+    void 置截止(std::optional<std::chrono::steady_clock::time_point> 截止) { 截止_ = 截止; }
     // Up to five parameters; the list ends at the first empty one.
     bool 调用(类_服务应答& 应答, const std::string& 函数名, const std::vector<std::string>& 参数,
               int 数据模式);
@@ -51,7 +54,11 @@ public:
     static std::string 取时间戳(std::chrono::system_clock::time_point 时刻);
 
 private:
+    // False when the deadline has passed; otherwise bounds `请求` by it.
+    bool 限时(HTTP请求& 请求) const;
+
     std::shared_ptr<JSON设施> 设施_;
+    std::optional<std::chrono::steady_clock::time_point> 截止_;
     std::string 服务地址_;
     类_JSON对象 请求对象_;
     类_JSON数组 参数数组_;

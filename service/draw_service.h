@@ -7,9 +7,11 @@
 #include "service/json.h"
 #include "service/settings.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,10 @@ public:
     virtual bool 取最新开奖数据(std::vector<std::string>& 列表);
     virtual bool 查询开奖(int 数目, 开奖表& 表);
     virtual std::string 取最新期号();
+    // Bounds the draw calls and the newest-issue read, all together, until cleared.
+    void 置截止(std::optional<std::chrono::steady_clock::time_point> 截止) {
+        开奖接口_.置截止(截止);
+    }
 
     // Cuts a payload into rows at CR LF and fields at "|+|". False, and the table unchanged,
     // when the payload is empty or its rows differ in their number of fields.

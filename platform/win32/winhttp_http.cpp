@@ -9,8 +9,12 @@
 
 #include <winhttp.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <string_view>
+#include <vector>
 
 namespace k3 {
 
@@ -30,25 +34,85 @@ public:
         h_ = h;
     }
     HINTERNET 取() const { return h_; }
+    // Forgets a handle that someone else has closed.
+    void 放弃() { h_ = nullptr; }
 
 private:
     HINTERNET h_;
+};
+
+// What the platform shares with its connections: whether it has been told to stop, and the
+// request handles in flight, which it closes to end their waits (WinHTTP's way to cancel a
+// synchronous request from another thread).
+struct 中止状态 {
+    std::mutex 锁;
+    bool 已中止 = false;
+    std::vector<HINTERNET> 进行中;
+
+    bool 进入(HINTERNET r) {
+        std::lock_guard 守(锁);
+        if (已中止) {
+            return false;
+        }
+        进行中.push_back(r);
+        return true;
+    }
+    // False when 中止 has closed `r` already.
+    bool 离开(HINTERNET r) {
+        std::lock_guard 守(锁);
+        const auto 它 = std::find(进行中.begin(), 进行中.end(), r);
+        if (它 == 进行中.end()) {
+            return false;
+        }
+        进行中.erase(它);
+        return true;
+    }
+    void 中止() {
+        std::lock_guard 守(锁);
+        已中止 = true;
+        for (HINTERNET r : 进行中) {
+            WinHttpCloseHandle(r);
+        }
+        进行中.clear();
+    }
+};
+
+// A request handle registered with the platform for as long as it is in use.
+class 登记 {
+public:
+    登记(中止状态& 状态, 句柄& 请求) : 状态_(状态), 请求_(请求), 有效_(状态.进入(请求.取())) {}
+    ~登记() {
+        if (有效_ && !状态_.离开(请求_.取())) {
+            请求_.放弃();
+        }
+    }
+    登记(const 登记&) = delete;
+    登记& operator=(const 登记&) = delete;
+    bool 有效() const { return 有效_; }
+
+private:
+    中止状态& 状态_;
+    句柄& 请求_;
+    bool 有效_;
 };
 
 using 时钟 = std::chrono::steady_clock;
 
 class WinHTTP连接 final : public HTTP连接 {
 public:
-    explicit WinHTTP连接(const HTTP设置& 设置)
-        : 设置_(设置), 会话_(WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
-                                         WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0)) {}
+    WinHTTP连接(const HTTP设置& 设置, std::shared_ptr<中止状态> 中止)
+        : 设置_(设置), 中止_(std::move(中止)),
+          会话_(WinHttpOpen(nullptr, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                            WINHTTP_NO_PROXY_BYPASS, 0)) {}
 
     HTTP应答 执行(const HTTP请求& 请求) override {
         HTTP应答 应答;
         if (会话_.取() == nullptr || (请求.方法 != "GET" && 请求.方法 != "POST")) {
             return 应答;
         }
-        const auto 截止 = 时钟::now() + std::chrono::milliseconds(设置_.总超时毫秒);
+        const long 限时 =
+            请求.限时毫秒 > 0 ? std::min(请求.限时毫秒, 设置_.总超时毫秒) : 设置_.总超时毫秒;
+        const auto 截止 = 时钟::now() + std::chrono::milliseconds(限时);
 
         std::wstring 地址 = 宽化(请求.地址);
         URL_COMPONENTS 部件{};
@@ -78,7 +142,11 @@ public:
                                nullptr, WINHTTP_NO_REFERER, WINHTTP_DEFAULT_ACCEPT_TYPES,
                                部件.nScheme == INTERNET_SCHEME_HTTPS ? WINHTTP_FLAG_SECURE : 0));
         HINTERNET r = 请求句柄.取();
-        if (r == nullptr || !WinHttpSetTimeouts(r, 连接限时, 连接限时, 总限时, 总限时)) {
+        if (r == nullptr) {
+            return 应答;
+        }
+        const 登记 在用(*中止_, 请求句柄);
+        if (!在用.有效() || !WinHttpSetTimeouts(r, 连接限时, 连接限时, 总限时, 总限时)) {
             return 应答;
         }
         // The wait for the reply's head has a timeout of its own, which WinHttpSetTimeouts leaves
@@ -180,6 +248,7 @@ private:
     }
 
     HTTP设置 设置_;
+    std::shared_ptr<中止状态> 中止_;
     句柄 会话_;
     句柄 连接_;
     std::wstring 主机_;
@@ -189,8 +258,12 @@ private:
 class WinHTTP平台 final : public HTTP平台 {
 public:
     std::unique_ptr<HTTP连接> 新建连接(const HTTP设置& 设置) override {
-        return std::make_unique<WinHTTP连接>(设置);
+        return std::make_unique<WinHTTP连接>(设置, 中止_);
     }
+    void 中止() override { 中止_->中止(); }
+
+private:
+    std::shared_ptr<中止状态> 中止_ = std::make_shared<中止状态>();
 };
 
 } // namespace

@@ -1,13 +1,23 @@
-// Fault drills: the program keeps counting down and polling while its service stops, answers too
-// slowly or misbehaves in each of its ways, and takes the next draw once the service is sound.
+// Fault drills with the shipped settings: the program keeps counting down and polling while its
+// service stops, answers too slowly or misbehaves in each of its ways, stays responsive and closes
+// at once while it waits, and holds exactly the draws a fresh start would once the service is
+// sound.
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <thread>
 
 #include "app/main_window.h"
+#include "app/splash.h"
 #include "service/draw_history.h"
 #include "service/draw_service.h"
 #include "service/settings.h"
@@ -46,7 +56,7 @@ protected:
         程序_ = std::make_unique<程序实例>(服务_.主地址(), 服务_.备用地址());
         ASSERT_TRUE(程序_->创建());
         ASSERT_TRUE(程序_->首次激活());
-        ASSERT_EQ(程序_->上下文->历史.size(), 50u);
+        ASSERT_EQ(程序_->上下文->刷新周期->历史().size(), 50u);
     }
     void TearDown() override {
         程序_.reset();
@@ -68,9 +78,12 @@ protected:
         return 成功;
     }
 
+    // A newer draw at the top of the history: taken alone, or with the table fetched again
+    // after a gap.
     bool 等到新开奖(int 毫秒) {
-        const std::size_t 之前 = 程序_->上下文->历史.size();
-        return 等到([&] { return 程序_->上下文->历史.size() > 之前; }, 毫秒);
+        const auto& 历史 = 程序_->上下文->刷新周期->历史();
+        const std::int32_t 之前 = 历史.front().序号;
+        return 等到([&] { return 历史.front().序号 > 之前; }, 毫秒);
     }
 
     // Whatever the service did, the program is up, counting down and silent, and every draw it
@@ -79,27 +92,29 @@ protected:
         SCOPED_TRACE(场合);
         auto& 窗口 = *程序_->窗口;
         EXPECT_TRUE(窗口.isVisible());
-        EXPECT_TRUE(窗口.时钟_剩余开奖时间->isActive());
+        EXPECT_TRUE(控件<QTimer>(窗口, "时钟_剩余开奖时间")->isActive());
         EXPECT_FALSE(程序_->上下文->已请求结束());
         EXPECT_TRUE(程序_->消息框->记录.empty()) << 程序_->消息框->记录.front().文本;
-        const auto& 历史 = 程序_->上下文->历史;
-        ASSERT_EQ(窗口.超级列表框_历史开奖->topLevelItemCount(), static_cast<int>(历史.size()));
+        const auto& 历史 = 程序_->上下文->刷新周期->历史();
+        ASSERT_EQ(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItemCount(),
+                  static_cast<int>(历史.size()));
         std::set<std::string> 见过;
         for (std::size_t i = 0; i < 历史.size(); ++i) {
-            const auto* 行 = 窗口.超级列表框_历史开奖->topLevelItem(static_cast<int>(i));
+            const auto* 行 =
+                控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(static_cast<int>(i));
             EXPECT_EQ(行->text(0).toStdString(), 历史[i].期号);
             EXPECT_EQ(行->text(1).toStdString(), 历史[i].开奖号);
             EXPECT_TRUE(见过.insert(历史[i].期号前缀 + 历史[i].期号).second)
                 << "twice: " << 历史[i].期号;
         }
-        EXPECT_EQ(程序_->上下文->当前开奖状态.最新开奖, 历史.front());
+        EXPECT_EQ(程序_->上下文->刷新周期->当前开奖状态().最新开奖, 历史.front());
     }
 
     // Every draw the program holds is the one the service made for that issue; asked with the
     // faults off, through a client of its own.
     void 检查开奖真实() {
         const auto 真实 = 服务的开奖();
-        for (const auto& 记录 : 程序_->上下文->历史) {
+        for (const auto& 记录 : 程序_->上下文->刷新周期->历史()) {
             const std::string 键 = 记录.期号前缀 + 记录.期号;
             const auto 它 = 真实.find(键);
             ASSERT_NE(它, 真实.end()) << 键;
@@ -139,13 +154,20 @@ TEST_F(演练夹具, ServiceStoppedAndRestartedWhileCountingDown) {
     const long 期号请求 = 服务_.次数("newphase");
     服务_.停止();
     // Down through the time of at least two draws and the polls for them.
-    EXPECT_TRUE(
-        等到([&] { return 程序_->窗口->透明标签_开奖时间->text() == "正在开奖……"; }, 10000));
-    const std::size_t 停时 = 程序_->上下文->历史.size();
-    EXPECT_FALSE(等到([&] { return 程序_->上下文->历史.size() > 停时; }, 9000));
+    EXPECT_TRUE(等到(
+        [&] { return 控件<QLabel>(*程序_->窗口, "透明标签_开奖时间")->text() == "正在开奖……"; },
+        10000));
+    const std::size_t 停时 = 程序_->上下文->刷新周期->历史().size();
+    EXPECT_FALSE(等到([&] { return 程序_->上下文->刷新周期->历史().size() > 停时; }, 9000));
     EXPECT_GT(期号请求, 0);
+    // Two failed polls in a row: the draw area says since when nothing came.
+    auto* 连接状态 = 控件<QLabel>(*程序_->窗口, "透明标签_连接状态");
+    const QRegularExpression 中断("^连接中断 · 最后更新 \\d\\d:\\d\\d:\\d\\d$");
+    EXPECT_TRUE(等到([&] { return 连接状态->isVisible(); }, 15000));
+    EXPECT_TRUE(中断.match(连接状态->text()).hasMatch()) << 连接状态->text().toStdString();
     ASSERT_TRUE(重启服务());
     EXPECT_TRUE(等到新开奖(20000));
+    EXPECT_FALSE(连接状态->isVisible());
     检查完好("after the restart");
     检查开奖真实();
 }
@@ -200,4 +222,117 @@ TEST_F(演练夹具, EveryFaultSwitchWhileRunning) {
     EXPECT_TRUE(等到新开奖(20000));
     检查完好("after every fault");
     检查开奖真实();
+}
+
+namespace {
+
+std::string 计划框(程序实例& 程序) {
+    return 控件<QPlainTextEdit>(*程序.窗口, "编辑框_计划")->toPlainText().toStdString();
+}
+
+// The worst lateness of a 10 ms timer while it runs: how long the window was held.
+class 心跳 {
+public:
+    心跳() {
+        QObject::connect(&定时_, &QTimer::timeout,
+                         [this] { 最长_ = std::max(最长_, 上次_.restart() - 10); });
+        上次_.start();
+        定时_.start(10);
+    }
+    qint64 最长() const { return 最长_; }
+
+private:
+    QTimer 定时_;
+    QElapsedTimer 上次_;
+    qint64 最长_ = 0;
+};
+
+} // namespace
+
+TEST_F(演练夹具, ASlowServiceAtDrawTimeLeavesTheWindowFreeAndClosingEndsAtOnce) {
+    // Every answer 14 s late, just inside the shipped 15 s request time-out.
+    ASSERT_TRUE(服务_.控制("/fault", "delay:any=14000"));
+    const long 之前 = 服务_.次数("newphase");
+    ASSERT_TRUE(等到([&] { return 服务_.次数("newphase") > 之前; }, 20000));
+    心跳 节拍;
+    等到([] { return false; }, 1000);
+    ASSERT_TRUE(程序_->上下文->刷新周期->开奖时钟().正在轮询());
+
+    // A play clicked while the poll waits changes the plan box at once.
+    const std::string 原文 = 计划框(*程序_);
+    QElapsedTimer 点击;
+    点击.start();
+    QTest::mouseClick(程序_->上下文->公式矩阵->取按钮_文本("和值大小"), Qt::LeftButton);
+    EXPECT_TRUE(等到([&] { return 计划框(*程序_) != 原文; }, 1000));
+    EXPECT_LT(点击.elapsed(), 1000);
+    EXPECT_LT(节拍.最长(), 1000) << "the window waited for the service";
+
+    // Closed while the poll still waits: the program ends at once and says nothing more.
+    QElapsedTimer 关闭;
+    关闭.start();
+    QTest::mouseClick(控件<QPushButton>(*程序_->窗口, "图形按钮1"), Qt::LeftButton);
+    EXPECT_TRUE(程序_->上下文->已请求结束());
+    等到([] { return false; }, 200);
+    EXPECT_TRUE(程序_->消息框->记录.empty());
+    程序_.reset(); // the window, the context and the service thread
+    EXPECT_LT(关闭.elapsed(), 1000);
+}
+
+TEST_F(演练夹具, GarbageOverTwoDrawsThenRecoveryHoldsWhatAFreshStartHolds) {
+    auto& 窗口 = *程序_->窗口;
+    控件<QComboBox>(窗口, "组合框_公式期数")->setCurrentIndex(0);
+    QTest::mouseClick(控件<QPushButton>(窗口, "超级按钮_切换"), Qt::LeftButton);
+    QTest::mouseClick(程序_->上下文->公式矩阵->取按钮_文本("独胆定1码"), Qt::LeftButton);
+    const auto 序号 = [](const 程序实例& 程序) {
+        return 程序.上下文->刷新周期->历史().front().序号;
+    };
+    const std::int32_t 起 = 序号(*程序_);
+    ASSERT_TRUE(服务_.控制("/fault", "non-json:newestdraw"));
+    // Two draws go by while every newest-draw reply is garbage.
+    EXPECT_FALSE(等到([&] { return 序号(*程序_) != 起; }, 2 * 间隔秒 * 1000 + 1500));
+    ASSERT_TRUE(服务_.控制("/reset"));
+    ASSERT_TRUE(等到([&] { return 序号(*程序_) >= 起 + 3; }, 20000));
+
+    // Nothing is missing: the history runs without a gap, newest first.
+    const auto& 历史 = 程序_->上下文->刷新周期->历史();
+    for (std::size_t i = 0; i < 历史.size(); ++i) {
+        EXPECT_EQ(历史[i].序号, 历史.front().序号 - static_cast<std::int32_t>(i)) << i;
+    }
+    检查完好("after the recovery");
+
+    auto 新 = std::make_unique<程序实例>(服务_.主地址(), 服务_.备用地址());
+    std::filesystem::copy_file(程序_->目录 / "配置.ini", 新->目录 / "配置.ini");
+    ASSERT_TRUE(新->创建());
+    ASSERT_TRUE(新->首次激活());
+    QTest::mouseClick(新->上下文->公式矩阵->取按钮_文本("独胆定1码"), Qt::LeftButton);
+    // Both at the same newest draw (one of them may have taken the next one already).
+    ASSERT_TRUE(等到([&] { return 序号(*新) == 序号(*程序_); }, 20000));
+    const auto& 新历史 = 新->上下文->刷新周期->历史();
+    const std::size_t 数 = std::min(历史.size(), 新历史.size());
+    EXPECT_TRUE(
+        std::equal(历史.begin(), 历史.begin() + static_cast<std::ptrdiff_t>(数), 新历史.begin()));
+    EXPECT_EQ(计划框(*程序_), 计划框(*新));
+    新.reset();
+}
+
+TEST(启动演练, ClosingTheSplashWhileStartUpHangsEndsAtOnce) {
+    服务进程 服务;
+    std::string 错误;
+    // Both start-up addresses accept the call and do not answer within any time-out.
+    ASSERT_TRUE(服务.启动({"--fault", "delay:init=600000"}, 错误)) << 错误;
+    auto 程序 = std::make_unique<程序实例>(服务.主地址(), 服务.备用地址());
+    QElapsedTimer 关闭;
+    QTimer::singleShot(2000, [&] {
+        关闭.start();
+        if (auto* 启动窗口 = 程序->上下文->启动窗口->窗口()) {
+            启动窗口->close();
+        }
+    });
+    EXPECT_FALSE(程序->创建());
+    EXPECT_TRUE(程序->上下文->已请求结束());
+    等到([] { return false; }, 200);
+    EXPECT_TRUE(程序->消息框->记录.empty());
+    EXPECT_EQ(服务.次数("init"), 1);
+    程序.reset();
+    EXPECT_LT(关闭.elapsed(), 1000);
 }

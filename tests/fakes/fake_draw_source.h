@@ -1,20 +1,19 @@
-// A draw-data source that answers from fields a test sets, and counts the calls it gets.
+// A draw-data source that answers from fields a test sets, and counts the calls it gets. It runs
+// on the service thread: a test reads its counters once the answer is back.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
-#include "app/draw_source.h"
+#include "service/draw_source.h"
 
 namespace k3::fakes {
 
 class 类_假开奖数据源 final : public 类_开奖数据源 {
 public:
-    bool 连接(const std::string& 地址, std::int32_t, const std::function<void()>& 等待) override {
+    bool 连接(const std::string& 地址, std::int32_t) override {
         连接地址.push_back(地址);
-        if (等待) {
-            等待();
-        }
         if (连接成功地址 != 地址) {
             错误 = "初始化连接服务器失败！：服务器访问失败! 错误代码：9999";
             return false;
@@ -23,16 +22,13 @@ public:
     }
     std::string 取错误() const override { return 错误; }
     初始化数据 取初始化数据() const override { return 初始化; }
-    bool 取最新开奖数据(std::vector<std::string>& 列表) override {
+    bool 取最新开奖(开奖状态& 目标) override {
         ++最新开奖调用数;
-        if (!最新开奖成功) {
-            return false;
-        }
-        列表 = 最新开奖;
-        return !列表.empty();
+        return 最新开奖成功 && 读最新开奖(最新开奖, 目标);
     }
     bool 查询开奖(int 数目, 开奖表& 表) override {
         查询数目 = 数目;
+        ++查询调用数;
         if (!查询成功) {
             错误 = "获取最新开奖数据失败!服务器访问失败! 错误代码：9999";
             return false;
@@ -51,6 +47,9 @@ public:
         return 网页;
     }
 
+    void 限时(bool 开) override { 限时中 = 开; }
+    void 中止() override { 已中止 = true; }
+
     std::string 连接成功地址 = "http://127.0.0.1:1/appinit.php";
     std::vector<std::string> 连接地址;
     std::string 错误;
@@ -61,10 +60,13 @@ public:
     bool 查询成功 = true;
     开奖表 历史表;
     int 查询数目 = 0;
+    int 查询调用数 = 0;
     std::string 最新期号;
     int 最新期号调用数 = 0;
     std::string 网页 = "<p>广告</p>";
     std::vector<std::string> 网页地址;
+    bool 限时中 = false;
+    std::atomic<bool> 已中止{false};
 };
 
 } // namespace k3::fakes

@@ -74,7 +74,7 @@ protected:
         引擎.选择计划员(计划员);
         引擎.清空周期();
         引擎.置计划期数(期数, "", true);
-        const auto& 历史 = 程序.上下文->历史;
+        const auto& 历史 = 程序.上下文->刷新周期->历史();
         for (auto r = 历史.rbegin(); r != 历史.rend(); ++r) {
             引擎.录入开奖(r->期号, r->开奖号, r->序号);
         }
@@ -86,7 +86,7 @@ protected:
     }
     static std::string 计划框(const 程序实例& 程序) {
         // The box shows CR LF as line breaks; compare in the engine's form.
-        std::string s = 文本(程序.窗口->编辑框_计划->toPlainText());
+        std::string s = 文本(控件<QPlainTextEdit>(*程序.窗口, "编辑框_计划")->toPlainText());
         std::string 结果;
         for (char c : s) {
             if (c == '\n') {
@@ -116,20 +116,21 @@ TEST_F(程序夹具, StartUpFillsTheWindow) {
     EXPECT_EQ(窗口.size(), QSize(1000, 696));
     EXPECT_TRUE(窗口.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(文本(窗口.windowTitle()), "宸衡安徽快3全能版");
-    EXPECT_EQ(文本(窗口.透明标签_窗口标题->text()), "宸衡安徽快3全能版");
+    EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_窗口标题")->text()), "宸衡安徽快3全能版");
 
-    const auto& 当前 = 程序->上下文->当前开奖状态.最新开奖;
+    const auto& 当前 = 程序->上下文->刷新周期->当前开奖状态().最新开奖;
     ASSERT_EQ(当前.期号.size(), 3u);
-    EXPECT_EQ(文本(窗口.透明标签_当前期号->text()), "当前期号:" + 当前.期号);
-    EXPECT_EQ(文本(窗口.透明标签_开奖1->text()), 当前.开奖号.substr(0, 1));
-    EXPECT_EQ(文本(窗口.透明标签_开奖3->text()), 当前.开奖号.substr(2, 1));
-    EXPECT_EQ(文本(窗口.透明标签_开奖5->text()), 当前.开奖号.substr(4, 1));
+    EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_当前期号")->text()), "当前期号:" + 当前.期号);
+    EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_开奖1")->text()), 当前.开奖号.substr(0, 1));
+    EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_开奖3")->text()), 当前.开奖号.substr(2, 1));
+    EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_开奖5")->text()), 当前.开奖号.substr(4, 1));
 
-    ASSERT_EQ(程序->上下文->历史.size(), 50u);
-    ASSERT_EQ(窗口.超级列表框_历史开奖->topLevelItemCount(), 50);
-    EXPECT_EQ(文本(窗口.超级列表框_历史开奖->topLevelItem(0)->text(0)), 程序->上下文->历史[0].期号);
-    EXPECT_EQ(文本(窗口.超级列表框_历史开奖->topLevelItem(49)->text(1)),
-              程序->上下文->历史[49].开奖号);
+    ASSERT_EQ(程序->上下文->刷新周期->历史().size(), 50u);
+    ASSERT_EQ(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItemCount(), 50);
+    EXPECT_EQ(文本(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(0)->text(0)),
+              程序->上下文->刷新周期->历史()[0].期号);
+    EXPECT_EQ(文本(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(49)->text(1)),
+              程序->上下文->刷新周期->历史()[49].开奖号);
 
     // Every planner button lies inside its canvas; the first is the active one.
     const auto 计划员 = 程序->上下文->计划员矩阵->取所有按钮();
@@ -137,18 +138,19 @@ TEST_F(程序夹具, StartUpFillsTheWindow) {
     ASSERT_EQ(计划员[0].size(), 8u);
     for (const auto& b : 计划员[0]) {
         EXPECT_TRUE(b->isVisible());
-        EXPECT_TRUE(窗口.画板3->rect().contains(b->geometry())) << 文本(b->text());
+        EXPECT_TRUE(控件<QWidget>(窗口, "画板3")->rect().contains(b->geometry()))
+            << 文本(b->text());
     }
     EXPECT_TRUE(计划员[0][0]->isChecked());
     EXPECT_EQ(程序->上下文->计划引擎->计划员(), "红马计划");
     // Four rows of formula buttons end at 131: the canvas is 139 high and needs no scroll bar.
-    EXPECT_EQ(窗口.画板1->height(), 139);
-    EXPECT_FALSE(窗口.多功能条_计划->isVisible());
-    EXPECT_EQ(文本(窗口.组合框_公式期数->currentText()), "3");
-    EXPECT_TRUE(窗口.编辑框_计划->toPlainText().isEmpty());
-    EXPECT_FALSE(窗口.超文本浏览框1->toPlainText().isEmpty());
-    EXPECT_TRUE(窗口.时钟_剩余开奖时间->isActive());
-    EXPECT_EQ(窗口.时钟_剩余开奖时间->interval(), 100);
+    EXPECT_EQ(控件<QWidget>(窗口, "画板1")->height(), 139);
+    EXPECT_FALSE(控件<QScrollBar>(窗口, "多功能条_计划")->isVisible());
+    EXPECT_EQ(文本(控件<QComboBox>(窗口, "组合框_公式期数")->currentText()), "3");
+    EXPECT_TRUE(控件<QPlainTextEdit>(窗口, "编辑框_计划")->toPlainText().isEmpty());
+    EXPECT_FALSE(控件<QTextBrowser>(窗口, "超文本浏览框1")->toPlainText().isEmpty());
+    EXPECT_TRUE(控件<QTimer>(窗口, "时钟_剩余开奖时间")->isActive());
+    EXPECT_EQ(控件<QTimer>(窗口, "时钟_剩余开奖时间")->interval(), 100);
 }
 
 TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
@@ -157,21 +159,25 @@ TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
     QTest::mouseClick(公式按钮(*程序, "和值大小"), Qt::LeftButton);
     const std::string 之前 = 计划框(*程序);
     ASSERT_FALSE(之前.empty());
-    const std::string 原期号 = 程序->上下文->当前开奖状态.最新开奖.期号;
+    const std::string 原期号 = 程序->上下文->刷新周期->当前开奖状态().最新开奖.期号;
 
     const QRegularExpression 倒计时("^\\d\\d：\\d\\d$");
-    EXPECT_TRUE(
-        等到([&] { return 倒计时.match(窗口.透明标签_开奖时间->text()).hasMatch(); }, 3000));
-    EXPECT_TRUE(等到([&] { return 窗口.透明标签_开奖时间->text() == "正在开奖……"; }, 8000));
-    ASSERT_TRUE(等到([&] { return 程序->上下文->历史.size() == 51; }, 20000));
+    EXPECT_TRUE(等到(
+        [&] { return 倒计时.match(控件<QLabel>(窗口, "透明标签_开奖时间")->text()).hasMatch(); },
+        3000));
+    EXPECT_TRUE(等到(
+        [&] { return 控件<QLabel>(窗口, "透明标签_开奖时间")->text() == "正在开奖……"; }, 8000));
+    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期->历史().size() == 51; }, 20000));
 
-    const auto& 新 = 程序->上下文->历史[0];
+    const auto& 新 = 程序->上下文->刷新周期->历史()[0];
     EXPECT_NE(新.期号, 原期号);
-    EXPECT_EQ(程序->上下文->当前开奖状态.最新开奖, 新);
-    EXPECT_EQ(文本(窗口.透明标签_当前期号->text()), "当前期号:" + 新.期号);
-    EXPECT_EQ(窗口.超级列表框_历史开奖->topLevelItemCount(), 51);
-    EXPECT_EQ(文本(窗口.超级列表框_历史开奖->topLevelItem(0)->text(0)), 新.期号);
-    EXPECT_EQ(文本(窗口.超级列表框_历史开奖->topLevelItem(0)->text(1)), 新.开奖号);
+    EXPECT_EQ(程序->上下文->刷新周期->当前开奖状态().最新开奖, 新);
+    EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_当前期号")->text()), "当前期号:" + 新.期号);
+    EXPECT_EQ(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItemCount(), 51);
+    EXPECT_EQ(文本(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(0)->text(0)),
+              新.期号);
+    EXPECT_EQ(文本(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(0)->text(1)),
+              新.开奖号);
     // The plans took the draw in: the plan judged it, and the box equals a full replay of the
     // grown history.
     const auto& 计划表 = 程序->上下文->计划引擎->计划表();
@@ -184,8 +190,9 @@ TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
                     [&](const 周期记录& 周期) { return 周期.核对期 == 新.期号; });
     EXPECT_TRUE(已核对);
     EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"和值大小"}));
-    EXPECT_TRUE(
-        等到([&] { return 倒计时.match(窗口.透明标签_开奖时间->text()).hasMatch(); }, 3000));
+    EXPECT_TRUE(等到(
+        [&] { return 倒计时.match(控件<QLabel>(窗口, "透明标签_开奖时间")->text()).hasMatch(); },
+        3000));
 }
 
 TEST_F(程序夹具, PlannerSwitchingReachesEveryPlanner) {
@@ -217,15 +224,15 @@ TEST_F(程序夹具, PlaysSwitchOnAndOff) {
     EXPECT_FALSE(公式按钮(*程序, "和值大小")->isChecked());
     EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"二同号复选"}));
     QTest::mouseClick(公式按钮(*程序, "二同号复选"), Qt::LeftButton);
-    EXPECT_TRUE(程序->窗口->编辑框_计划->toPlainText().isEmpty());
+    EXPECT_TRUE(控件<QPlainTextEdit>(*程序->窗口, "编辑框_计划")->toPlainText().isEmpty());
 }
 
 TEST_F(程序夹具, SwitchAppliesAndStoresThePeriodCount) {
     auto 程序 = 已启动程序();
     auto& 窗口 = *程序->窗口;
     QTest::mouseClick(公式按钮(*程序, "个位定3码"), Qt::LeftButton);
-    窗口.组合框_公式期数->setCurrentIndex(0);
-    QTest::mouseClick(窗口.超级按钮_切换, Qt::LeftButton);
+    控件<QComboBox>(窗口, "组合框_公式期数")->setCurrentIndex(0);
+    QTest::mouseClick(控件<QPushButton>(窗口, "超级按钮_切换"), Qt::LeftButton);
     EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 1, {"个位定3码"}));
     EXPECT_NE(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"个位定3码"}));
 
@@ -237,7 +244,7 @@ TEST_F(程序夹具, SwitchAppliesAndStoresThePeriodCount) {
     auto 再次 = 新程序();
     std::filesystem::copy_file(程序->目录 / "配置.ini", 再次->目录 / "配置.ini");
     ASSERT_TRUE(再次->创建());
-    EXPECT_EQ(文本(再次->窗口->组合框_公式期数->currentText()), "1");
+    EXPECT_EQ(文本(控件<QComboBox>(*再次->窗口, "组合框_公式期数")->currentText()), "1");
 }
 
 TEST_F(程序夹具, AStoredPeriodCountOutsideTheListFallsBackToThree) {
@@ -245,34 +252,34 @@ TEST_F(程序夹具, AStoredPeriodCountOutsideTheListFallsBackToThree) {
     std::ofstream(程序->目录 / "配置.ini", std::ios::binary)
         << 转GBK("[宸衡安徽快3全能版]\r\n公式期数=7\r\n");
     ASSERT_TRUE(程序->创建());
-    EXPECT_EQ(文本(程序->窗口->组合框_公式期数->currentText()), "3");
+    EXPECT_EQ(文本(控件<QComboBox>(*程序->窗口, "组合框_公式期数")->currentText()), "3");
 }
 
 TEST_F(程序夹具, CopyPutsThePlanTextOnTheClipboardAndTheBoxTakesNoTyping) {
     auto 程序 = 已启动程序();
     auto& 窗口 = *程序->窗口;
     QTest::mouseClick(公式按钮(*程序, "和值单双"), Qt::LeftButton);
-    const QString 全文 = 窗口.编辑框_计划->toPlainText();
+    const QString 全文 = 控件<QPlainTextEdit>(窗口, "编辑框_计划")->toPlainText();
     QApplication::clipboard()->clear();
-    QTest::mouseClick(窗口.超级按钮_复制, Qt::LeftButton);
+    QTest::mouseClick(控件<QPushButton>(窗口, "超级按钮_复制"), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), 全文);
     EXPECT_EQ(QToolTip::text(), "已复制到剪辑版");
 
     窗口.activateWindow();
-    窗口.编辑框_计划->setFocus();
-    窗口.编辑框_计划->selectAll();
+    控件<QPlainTextEdit>(窗口, "编辑框_计划")->setFocus();
+    控件<QPlainTextEdit>(窗口, "编辑框_计划")->selectAll();
     QApplication::clipboard()->clear();
-    QTest::keyClick(窗口.编辑框_计划, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(控件<QPlainTextEdit>(窗口, "编辑框_计划"), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), 全文);
-    QTest::keyClicks(窗口.编辑框_计划, "abc");
-    QTest::keyClick(窗口.编辑框_计划, Qt::Key_Backspace);
-    QTest::keyClick(窗口.编辑框_计划, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(窗口.编辑框_计划->toPlainText(), 全文);
+    QTest::keyClicks(控件<QPlainTextEdit>(窗口, "编辑框_计划"), "abc");
+    QTest::keyClick(控件<QPlainTextEdit>(窗口, "编辑框_计划"), Qt::Key_Backspace);
+    QTest::keyClick(控件<QPlainTextEdit>(窗口, "编辑框_计划"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(控件<QPlainTextEdit>(窗口, "编辑框_计划")->toPlainText(), 全文);
 }
 
 TEST_F(程序夹具, AfterStartUpAdvertLinksGoToTheBrowserOnly) {
     auto 程序 = 已启动程序();
-    auto& 浏览框 = *程序->窗口->超文本浏览框1;
+    auto& 浏览框 = *控件<QTextBrowser>(*程序->窗口, "超文本浏览框1");
     const QString 页面 = 浏览框.toHtml();
     emit 浏览框.anchorClicked(QUrl("http://127.0.0.1:9/offer?a=1"));
     emit 浏览框.anchorClicked(QUrl("file:///etc/passwd"));
@@ -295,7 +302,7 @@ TEST_F(程序夹具, PrimaryFailingAndFallbackWorkingGoesOnSilently) {
     ASSERT_TRUE(控制("/fault", "fail-init=10"));
     auto 程序 = 已启动程序();
     EXPECT_TRUE(程序->消息框->记录.empty());
-    EXPECT_EQ(程序->上下文->历史.size(), 50u);
+    EXPECT_EQ(程序->上下文->刷新周期->历史().size(), 50u);
 }
 
 TEST_F(程序夹具, HistoryFetchFailing) {
@@ -308,16 +315,17 @@ TEST_F(程序夹具, HistoryFetchFailing) {
     EXPECT_TRUE(消息[0].starts_with("查询最近开奖数据失败！获取最新开奖数据失败!")) << 消息[0];
     EXPECT_EQ(消息[1], "获取网络开奖数据失败！");
     EXPECT_FALSE(程序->上下文->已启动);
-    EXPECT_FALSE(程序->窗口->时钟_剩余开奖时间->isActive());
+    EXPECT_FALSE(控件<QTimer>(*程序->窗口, "时钟_剩余开奖时间")->isActive());
 }
 
 TEST_F(程序夹具, FewerRowsLeaveEmptyRecordsAtTheBottom) {
     ASSERT_TRUE(控制("/fault", "few-rows=30"));
     auto 程序 = 已启动程序();
-    ASSERT_EQ(程序->上下文->历史.size(), 50u);
-    EXPECT_EQ(程序->上下文->历史[49], 开奖记录{});
-    EXPECT_EQ(程序->窗口->超级列表框_历史开奖->topLevelItem(49)->text(0), "");
-    EXPECT_FALSE(程序->窗口->超级列表框_历史开奖->topLevelItem(29)->text(0).isEmpty());
+    ASSERT_EQ(程序->上下文->刷新周期->历史().size(), 50u);
+    EXPECT_EQ(程序->上下文->刷新周期->历史()[49], 开奖记录{});
+    EXPECT_EQ(控件<QTreeWidget>(*程序->窗口, "超级列表框_历史开奖")->topLevelItem(49)->text(0), "");
+    EXPECT_FALSE(
+        控件<QTreeWidget>(*程序->窗口, "超级列表框_历史开奖")->topLevelItem(29)->text(0).isEmpty());
 }
 
 TEST_F(程序夹具, ClosingTheSplashEndsStartUp) {
@@ -349,15 +357,21 @@ TEST_F(程序夹具, GarbageFromTheServiceAtStartUpEndsCleanlyWithTheClientsMess
 
 TEST_F(程序夹具, FailedPollsWhileRunningRecoverWhenTheServiceComesBack) {
     auto 程序 = 已启动程序();
+    // The newest serial tells a new draw: after an outage that missed a draw, the program fetches
+    // the draw table again, which holds 50 draws like a fresh start.
+    const auto 最新序号 = [&] { return 程序->上下文->刷新周期->历史().front().序号; };
+    const std::int32_t 之前 = 最新序号();
     ASSERT_TRUE(控制("/fault", "empty-body"));
     ASSERT_TRUE(控制("/fault", "newphase-fail"));
-    EXPECT_TRUE(等到([&] { return 程序->窗口->透明标签_开奖时间->text() == "正在开奖……"; }, 8000));
-    EXPECT_FALSE(等到([&] { return 程序->上下文->历史.size() > 50; }, 7000));
+    EXPECT_TRUE(
+        等到([&] { return 控件<QLabel>(*程序->窗口, "透明标签_开奖时间")->text() == "正在开奖……"; },
+             8000));
+    EXPECT_FALSE(等到([&] { return 最新序号() > 之前; }, 7000));
     EXPECT_TRUE(程序->消息框->记录.empty());
     ASSERT_TRUE(控制("/reset"));
-    EXPECT_TRUE(等到([&] { return 程序->上下文->历史.size() > 50; }, 15000));
-    EXPECT_EQ(程序->窗口->超级列表框_历史开奖->topLevelItemCount(),
-              static_cast<int>(程序->上下文->历史.size()));
+    EXPECT_TRUE(等到([&] { return 最新序号() > 之前; }, 15000));
+    EXPECT_EQ(控件<QTreeWidget>(*程序->窗口, "超级列表框_历史开奖")->topLevelItemCount(),
+              static_cast<int>(程序->上下文->刷新周期->历史().size()));
 }
 
 TEST_F(程序夹具, DisplayAndSplashDetails) {
@@ -365,11 +379,11 @@ TEST_F(程序夹具, DisplayAndSplashDetails) {
     ASSERT_TRUE(程序->创建());
     auto& 窗口 = *程序->窗口;
     // Missing or non-digit characters of 开奖号 show as 0.
-    程序->上下文->主窗口显示->置当前开奖("当前期号:007", "5,x");
-    EXPECT_EQ(窗口.透明标签_当前期号->text(), "当前期号:007");
-    EXPECT_EQ(窗口.透明标签_开奖1->text(), "5");
-    EXPECT_EQ(窗口.透明标签_开奖3->text(), "0");
-    EXPECT_EQ(窗口.透明标签_开奖5->text(), "0");
+    程序->窗口->置当前开奖("当前期号:007", "5,x");
+    EXPECT_EQ(控件<QLabel>(窗口, "透明标签_当前期号")->text(), "当前期号:007");
+    EXPECT_EQ(控件<QLabel>(窗口, "透明标签_开奖1")->text(), "5");
+    EXPECT_EQ(控件<QLabel>(窗口, "透明标签_开奖3")->text(), "0");
+    EXPECT_EQ(控件<QLabel>(窗口, "透明标签_开奖5")->text(), "0");
 
     auto& 启动窗口 = *程序->上下文->启动窗口;
     EXPECT_TRUE(启动窗口.显示("正在获取数据……"));
@@ -380,17 +394,22 @@ TEST_F(程序夹具, DisplayAndSplashDetails) {
     EXPECT_FALSE(启动窗口.关闭());
 
     // Before start-up has ended, a link opens in the advert box itself, not in the browser.
-    窗口.超文本浏览框1->setHtml("<a href='x'>x</a>");
-    emit 窗口.超文本浏览框1->anchorClicked(QUrl(QString::fromStdString(服务->主地址())));
+    控件<QTextBrowser>(窗口, "超文本浏览框1")->setHtml("<a href='x'>x</a>");
+    emit 控件<QTextBrowser>(窗口, "超文本浏览框1")
+        ->anchorClicked(QUrl(QString::fromStdString(服务->主地址())));
     EXPECT_TRUE(程序->浏览器->已打开.empty());
-    EXPECT_EQ(窗口.超文本浏览框1->property("地址").toString().toStdString(), 服务->主地址());
+    // The page is fetched on the service thread and shows when it is in.
+    等到([&] { return 控件<QTextBrowser>(窗口, "超文本浏览框1")->property("地址").isValid(); },
+         5000);
+    EXPECT_EQ(控件<QTextBrowser>(窗口, "超文本浏览框1")->property("地址").toString().toStdString(),
+              服务->主地址());
 }
 
 TEST_F(程序夹具, ClosingTheMainWindowEndsTheProgram) {
     auto 程序 = 已启动程序();
-    QTest::mouseClick(程序->窗口->图形按钮1, Qt::LeftButton);
+    QTest::mouseClick(控件<QPushButton>(*程序->窗口, "图形按钮1"), Qt::LeftButton);
     EXPECT_TRUE(程序->上下文->已请求结束());
-    EXPECT_FALSE(程序->窗口->时钟_剩余开奖时间->isActive());
+    EXPECT_FALSE(控件<QTimer>(*程序->窗口, "时钟_剩余开奖时间")->isActive());
 }
 
 TEST_F(程序夹具, ALongPlayListScrollsWithTheBarAndTheWheel) {
@@ -403,10 +422,10 @@ TEST_F(程序夹具, ALongPlayListScrollsWithTheBarAndTheWheel) {
     ASSERT_TRUE(程序->创建());
     auto& 窗口 = *程序->窗口;
     // Eight rows end at 4 + 8 * 32 - 1 = 259; the canvas is 267 high in a 198-high viewport.
-    EXPECT_EQ(窗口.画板1->height(), 267);
-    EXPECT_FALSE(窗口.多功能条_计划->isHidden());
-    EXPECT_EQ(窗口.多功能条_计划->maximum(), 69);
-    EXPECT_EQ(窗口.多功能条_计划->value(), 0);
+    EXPECT_EQ(控件<QWidget>(窗口, "画板1")->height(), 267);
+    EXPECT_FALSE(控件<QScrollBar>(窗口, "多功能条_计划")->isHidden());
+    EXPECT_EQ(控件<QScrollBar>(窗口, "多功能条_计划")->maximum(), 69);
+    EXPECT_EQ(控件<QScrollBar>(窗口, "多功能条_计划")->value(), 0);
 
     const auto 滚动 = [&](QWidget* 对象, int 格数) {
         QWheelEvent 事件(QPointF(5, 5), 对象->mapToGlobal(QPointF(5, 5)), QPoint(),
@@ -415,10 +434,10 @@ TEST_F(程序夹具, ALongPlayListScrollsWithTheBarAndTheWheel) {
         QApplication::sendEvent(对象, &事件);
     };
     滚动(程序->上下文->公式矩阵->取所有按钮()[0][0], -2); // towards the user: down
-    EXPECT_EQ(窗口.多功能条_计划->value(), 30);
-    EXPECT_EQ(窗口.画板1->y(), -30);
-    滚动(窗口.画板1, -10);
-    EXPECT_EQ(窗口.多功能条_计划->value(), 69);
-    滚动(窗口.画板1, 1);
-    EXPECT_EQ(窗口.画板1->y(), -54);
+    EXPECT_EQ(控件<QScrollBar>(窗口, "多功能条_计划")->value(), 30);
+    EXPECT_EQ(控件<QWidget>(窗口, "画板1")->y(), -30);
+    滚动(控件<QWidget>(窗口, "画板1"), -10);
+    EXPECT_EQ(控件<QScrollBar>(窗口, "多功能条_计划")->value(), 69);
+    滚动(控件<QWidget>(窗口, "画板1"), 1);
+    EXPECT_EQ(控件<QWidget>(窗口, "画板1")->y(), -54);
 }

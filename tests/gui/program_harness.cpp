@@ -4,10 +4,12 @@
 #include <QThread>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 
-#include "app/service_source.h"
+#include "app/hookups.h"
 #include "platform/ini_file.h"
 #include "platform/system_clock.h"
+#include "service/service_source.h"
 
 namespace k3::gui {
 
@@ -60,6 +62,24 @@ bool 等到(const std::function<bool()>& 条件, int 毫秒) {
     上下文 = std::make_unique<类_应用上下文>(std::move(平台));
     运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
     窗口 = std::make_unique<MainWindow>(*上下文);
+    接上钩子(*上下文, *窗口, {});
+}
+
+bool 程序实例::等结果(const std::function<void(MainWindow::完成处理)>& 步骤) {
+    auto 结果 = std::make_shared<std::optional<bool>>();
+    步骤([结果](bool 继续) { *结果 = 继续; });
+    // Longer than any step can take with the shipped time-outs: ten refused start-up calls on
+    // each address, or a poll and a table that each run into the request time-out.
+    等到([&] { return 结果->has_value() || 上下文->已请求结束(); }, 120000);
+    return 结果->value_or(false);
+}
+
+bool 程序实例::创建() {
+    return 等结果([this](MainWindow::完成处理 完成) { 窗口->创建(std::move(完成)); });
+}
+
+bool 程序实例::首次激活() {
+    return 等结果([this](MainWindow::完成处理 完成) { 窗口->首次激活(std::move(完成)); });
 }
 
 程序实例::~程序实例() {

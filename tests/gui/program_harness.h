@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/context.h"
 #include "app/main_window.h"
 #include "tests/fakes/recording_browser.h"
@@ -21,15 +23,23 @@ QApplication& 应用();
 // Runs the event loop until `条件` holds or `毫秒` pass; the condition's last answer.
 bool 等到(const std::function<bool()>& 条件, int 毫秒);
 
+// A control of a window by its object name; fails the test when there is none.
+template <class 控件类> 控件类* 控件(const QObject& 窗口, const char* 名) {
+    auto* 找到 = 窗口.findChild<控件类*>(QString::fromUtf8(名));
+    EXPECT_NE(找到, nullptr) << 名;
+    return 找到;
+}
+
 class 程序实例 {
 public:
     // Points the client at the given start-up addresses and works in a fresh current directory.
     程序实例(const std::string& 初始化地址, const std::string& 备用地址);
     ~程序实例();
 
-    // The creation event, then the first activation, as the entry runs them.
-    bool 创建() { return 窗口->创建(); }
-    bool 首次激活() { return 窗口->首次激活(); }
+    // The creation event, then the first activation, as the entry runs them, each waited for
+    // with the event loop running; false when the step failed or the program was asked to end.
+    bool 创建();
+    bool 首次激活();
 
     std::filesystem::path 目录;
     fakes::类_记录消息框* 消息框 = nullptr;
@@ -38,6 +48,8 @@ public:
     std::unique_ptr<MainWindow> 窗口;
 
 private:
+    bool 等结果(const std::function<void(MainWindow::完成处理)>& 步骤);
+
     std::filesystem::path 原目录_;
 };
 

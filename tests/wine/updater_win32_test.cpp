@@ -10,9 +10,9 @@
 #include "signature/update_keys.h"
 #include "tests/fakes/recording_message_box.h"
 #include "tests/fakes/scratch_dir.h"
-#include "tools/updater/updater_image.h"
 #include "tools/updater/updater_run.h"
 #include "tools/updater/updater_steps.h"
+#include "update/updater_image.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // and a refresh of the plan display broadcasts into a real chat window on a private Xvfb.
 #include "app/context.h"
 #include "app/group_send_hookup.h"
+#include "app/hookups.h"
 #include "app/main_window.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/x11/x11_session.h"
@@ -29,12 +30,22 @@ TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
         {K3_CHAT_STUB, "window", "TXGuiFoundation", "彩票交流群", 输出.string(), "ctrl-enter"});
     ASSERT_TRUE(聊天 && 聊天->读一行(5s));
 
-    类_应用上下文 上下文(fakes::假平台());
+    auto 平台 = fakes::假平台();
+    auto& 源 = static_cast<fakes::类_假开奖数据源&>(*平台.开奖服务);
+    源.最新期号 = "20261214041";
+    源.最新开奖 = {"20261214", "041", "2026-12-14 21:00:00", "1,3,6", "41",
+                   "20261214", "042", "2026-12-14 21:10:00"};
+    类_应用上下文 上下文(std::move(平台));
     上下文.版本.软件名称 = "快3计划";
     MainWindow 主窗口(上下文);
     类_群发接入 接入(上下文, 主窗口);
+    接上钩子(上下文, 主窗口, [&接入] { 接入.群发分享().执行群发(); });
+    // The draw the broadcast names, taken as the initial fetch takes it.
+    bool 已取 = false;
+    上下文.刷新周期->首次取数([&](bool) { 已取 = true; });
+    ASSERT_TRUE(直到([&] { return 已取; }));
 
-    主窗口.超级按钮_群发->click();
+    主窗口.findChild<QPushButton*>("超级按钮_群发")->click();
     GroupSendWindow* 窗口 = 接入.群发分享().窗口();
     ASSERT_NE(窗口, nullptr);
     EXPECT_TRUE(窗口->isVisible());
@@ -44,10 +55,7 @@ TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
     EXPECT_TRUE(上下文.正在群发);
 
     // No play is chosen yet: the plan box holds no block, so the broadcast pastes nothing.
-    上下文.当前开奖状态.最新开奖.期号前缀 = "20261214";
-    上下文.当前开奖状态.最新开奖.期号 = "041";
-    上下文.当前开奖状态.最新开奖.开奖号 = "1,3,6";
-    上下文.计划板->切换玩法("和值", true);
+    上下文.刷新周期->计划板().切换玩法("和值", true);
     const std::string 期望 =
         "\r\n\r\n第【20261214-041】期 开奖号码【1,3,6】\r\n这里添加你的结束语……";
     std::string 收到;

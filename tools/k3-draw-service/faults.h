@@ -7,7 +7,7 @@
 namespace k3 {
 
 // Where a fault applies: "key" (the key request), a function name ("init", "newestdraw",
-// "select_draw") or "any". An empty target means the fault is off.
+// "select_draw"), "newphase" (the newest-issue address, for delay) or "any". An empty target means the fault is off.
 struct 故障设置 {
     int 初始化失败 = 0;   // fail-init=N: the next N "init" calls are refused
     std::string 非JSON;   // non-json[:TARGET]

@@ -242,14 +242,23 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
     服务器.Post(初始化路径, 接口(",init,"));
     服务器.Post("/draw.php", 接口(",newestdraw,select_draw,"));
     服务器.Get("/newphase.php", [this](const httplib::Request&, httplib::Response& 回应) {
-        std::lock_guard 守(锁_);
-        ++次数_["newphase"];
-        if (设置_.故障.期号地址失败) {
-            回应.status = 500;
-            return;
+        long 延迟 = 0;
+        {
+            std::lock_guard 守(锁_);
+            ++次数_["newphase"];
+            if (故障命中(设置_.故障.延迟目标, "newphase")) {
+                延迟 = 设置_.故障.延迟毫秒;
+            }
+            if (设置_.故障.期号地址失败) {
+                回应.status = 500;
+            } else {
+                const 开奖记录 r = 赛程_.第(赛程_.最新序号(赛程_.现在()));
+                回应.set_content(r.期号前缀 + r.期号, "text/plain; charset=utf-8");
+            }
         }
-        const 开奖记录 r = 赛程_.第(赛程_.最新序号(赛程_.现在()));
-        回应.set_content(r.期号前缀 + r.期号, "text/plain; charset=utf-8");
+        if (延迟 > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(延迟));
+        }
     });
     服务器.Get(更新文件路径, [this](const httplib::Request&, httplib::Response& 回应) {
         std::lock_guard 守(锁_);

@@ -1,5 +1,5 @@
 // The program's draw-data source over the service client.
-#include "app/service_source.h"
+#include "service/service_source.h"
 
 #include "platform/http.h"
 #include "service/draw_service.h"
@@ -17,14 +17,14 @@ public:
           服务_(std::make_shared<JSON设施>(), *HTTP_, 设置_),
           网页连接_(HTTP_->新建连接(设置_.http)) {}
 
-    bool 连接(const std::string& 地址, std::int32_t 应用编号,
-              const std::function<void()>& 处理等待事件) override {
-        return 服务_.连接(地址, 应用编号, 处理等待事件);
+    bool 连接(const std::string& 地址, std::int32_t 应用编号) override {
+        return 服务_.连接(地址, 应用编号);
     }
     std::string 取错误() const override { return 服务_.取错误(); }
     初始化数据 取初始化数据() const override { return 服务_.取初始化数据(); }
-    bool 取最新开奖数据(std::vector<std::string>& 列表) override {
-        return 服务_.取最新开奖数据(列表);
+    bool 取最新开奖(开奖状态& 目标) override {
+        std::vector<std::string> 字段;
+        return 服务_.取最新开奖数据(字段) && 读最新开奖(字段, 目标);
     }
     bool 查询开奖(int 数目, 开奖表& 表) override { return 服务_.查询开奖(数目, 表); }
     std::string 取最新期号() override { return 服务_.取最新期号(); }
@@ -36,6 +36,12 @@ public:
         const HTTP应答 应答 = 网页连接_->执行(请求);
         return 应答.成功 && 应答.状态 == 200 ? 应答.正文 : std::string();
     }
+    void 限时(bool 开) override {
+        using namespace std::chrono;
+        服务_.置截止(开 ? std::optional(steady_clock::now() + milliseconds(设置_.http.总超时毫秒))
+                        : std::nullopt);
+    }
+    void 中止() override { HTTP_->中止(); }
 
 private:
     服务设置 设置_;

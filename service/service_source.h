@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/draw_source.h"
+#include "service/draw_source.h"
 
 namespace k3 {
 

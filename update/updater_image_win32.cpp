@@ -1,5 +1,5 @@
 // Access to the updater image that the build places in the executable's resources.
-#include "tools/updater/updater_image.h"
+#include "update/updater_image.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Access to the updater image that the build places between two symbols.
-#include "tools/updater/updater_image.h"
+#include "update/updater_image.h"
 
 extern "C" const char k3_updater_image_begin[];
 extern "C" const char k3_updater_image_end[];

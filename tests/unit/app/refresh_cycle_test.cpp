@@ -1,0 +1,175 @@
+// Tests of the refresh cycle over a fake source on the real service thread: what it tells the
+// window when polls fail, and the draw table fetched again after a gap.
+#include "app/refresh_cycle.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimeZone>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "app/main_display.h"
+#include "tests/fakes/fake_clock.h"
+#include "tests/fakes/fake_draw_source.h"
+#include "tests/fakes/recording_message_box.h"
+#include "text/numbers.h"
+
+using namespace k3;
+
+namespace {
+
+class 类_记录显示 final : public 类_主窗口显示 {
+public:
+    void 置开奖时间(std::string_view 文本) override { 开奖时间 = 文本; }
+    void 加入历史行(std::string_view 期号, std::string_view) override {
+        历史行.insert(历史行.begin(), std::string(期号));
+    }
+    void 清空历史() override { 历史行.clear(); }
+    void 置当前开奖(std::string_view 标签文本, std::string_view) override { 当前 = 标签文本; }
+    void 置连接状态(std::string_view 文本) override { 连接状态 = 文本; }
+    void 置标题(std::string_view) override {}
+    void 置时钟(bool) override {}
+    int 取公式期数() const override { return 1; }
+    void 保存公式期数(int) override {}
+
+    std::string 开奖时间, 当前, 连接状态;
+    std::vector<std::string> 历史行;
+};
+
+// Draw `序号` of a day of issues numbered from the serial, every ten minutes from 1'800'000'000.
+std::vector<std::string> 最新开奖字段(int 序号) {
+    const auto 时刻 = [](int n) {
+        return QDateTime::fromSecsSinceEpoch(1'800'000'000 + 600LL * n, QTimeZone(8 * 3600))
+            .toString("yyyy-MM-dd HH:mm:ss")
+            .toStdString();
+    };
+    const auto 期号 = [](int n) { return std::string(n < 10 ? "00" : "0") + 整数到文本(n); };
+    return {"20270115",       期号(序号), 时刻(序号),     "1,2,3",
+            整数到文本(序号), "20270115", 期号(序号 + 1), 时刻(序号 + 1)};
+}
+
+开奖表 开奖表至(int 序号) {
+    开奖表 表;
+    for (int n = 序号; n > 序号 - 50; --n) {
+        const auto 字段 = 最新开奖字段(n);
+        表.push_back({字段[0], 字段[1], 字段[2], 字段[3], 字段[4]});
+    }
+    return 表;
+}
+
+struct 周期夹具 : ::testing::Test {
+    周期夹具() {
+        auto 源 = std::make_unique<fakes::类_假开奖数据源>();
+        数据源 = 源.get();
+        置服务至(60);
+        服务线程 = std::make_unique<类_服务线程>(std::move(源));
+        周期 = std::make_unique<类_刷新周期>(*服务线程, 时钟, 消息框, 引擎);
+        周期->绑定显示(&显示);
+    }
+    void 置服务至(int 序号) {
+        数据源->最新开奖 = 最新开奖字段(序号);
+        数据源->最新期号 = "20270115" + 数据源->最新开奖[1];
+        数据源->历史表 = 开奖表至(序号);
+    }
+    static bool 等到(const std::function<bool()>& 条件) {
+        QElapsedTimer 计时;
+        计时.start();
+        while (!条件() && 计时.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
+        return 条件();
+    }
+    // Ten seconds on and the three ticks that make one go of the countdown: a poll when one is
+    // due, waited for to its end.
+    void 一次轮询() {
+        时钟.现在 += 10;
+        for (int i = 0; i < 3; ++i) {
+            周期->节拍();
+        }
+        ASSERT_TRUE(等到([&] { return !周期->开奖时钟().正在轮询(); }));
+    }
+    int 最新序号() const { return 周期->历史().front().序号; }
+
+    static inline int 参数个数 = 1;
+    static inline char 名[] = "refresh_cycle_test";
+    static inline char* 参数[] = {名, nullptr};
+    QCoreApplication 应用{参数个数, 参数};
+    fakes::类_假时钟 时钟;
+    fakes::类_记录消息框 消息框;
+    类_玩法模式表 模式表;
+    类_计划引擎 引擎{模式表};
+    类_记录显示 显示;
+    fakes::类_假开奖数据源* 数据源 = nullptr; // lives on the service thread
+    std::unique_ptr<类_服务线程> 服务线程;
+    std::unique_ptr<类_刷新周期> 周期;
+};
+
+} // namespace
+
+TEST_F(周期夹具, TwoFailedPollsInARowShowSinceWhenAndAnAnswerClearsIt) {
+    bool 完成 = false;
+    周期->首次取数([&](bool 有历史) { 完成 = 有历史; });
+    ASSERT_TRUE(等到([&] { return 完成; }));
+    const std::string 取数时刻 =
+        QDateTime::fromSecsSinceEpoch(时钟.现在).toString("HH:mm:ss").toStdString();
+    时钟.现在 = 周期->开奖时钟().下期开奖秒();
+
+    数据源->最新期号 = "";
+    数据源->最新开奖成功 = false;
+    一次轮询();
+    EXPECT_EQ(周期->连续失败次数(), 1);
+    EXPECT_EQ(显示.连接状态, "");
+    一次轮询();
+    EXPECT_EQ(显示.连接状态, "连接中断 · 最后更新 " + 取数时刻);
+    一次轮询();
+    EXPECT_EQ(显示.连接状态, "连接中断 · 最后更新 " + 取数时刻);
+
+    // The service answers again, still without a new draw: that is an answer.
+    数据源->最新开奖成功 = true;
+    数据源->最新期号 = "20270115060";
+    一次轮询();
+    EXPECT_EQ(显示.连接状态, "");
+    EXPECT_EQ(周期->连续失败次数(), 0);
+    EXPECT_TRUE(消息框.记录.empty());
+}
+
+TEST_F(周期夹具, TheNextDrawIsAddedAndADrawAfterAGapBringsTheWholeTableAgain) {
+    bool 完成 = false;
+    周期->首次取数([&](bool 有历史) { 完成 = 有历史; });
+    ASSERT_TRUE(等到([&] { return 完成; }));
+    ASSERT_EQ(数据源->查询调用数, 1);
+    时钟.现在 = 周期->开奖时钟().下期开奖秒();
+
+    置服务至(61);
+    一次轮询();
+    EXPECT_EQ(最新序号(), 61);
+    EXPECT_EQ(周期->历史().size(), 51u);
+    EXPECT_EQ(数据源->查询调用数, 1);
+
+    // Draws 62 and 63 went by unseen; 64 comes with the table again.
+    时钟.现在 = 周期->开奖时钟().下期开奖秒();
+    置服务至(64);
+    一次轮询();
+    EXPECT_EQ(数据源->查询调用数, 2);
+    ASSERT_EQ(周期->历史().size(), 50u);
+    for (std::size_t i = 0; i < 50; ++i) {
+        EXPECT_EQ(周期->历史()[i].序号, 64 - static_cast<int>(i));
+    }
+    EXPECT_EQ(显示.历史行.size(), 50u);
+    EXPECT_EQ(显示.历史行.front(), "064");
+    EXPECT_EQ(显示.当前, "当前期号:064");
+
+    // When the table cannot be had, the draw is not taken: the next poll tries again.
+    时钟.现在 = 周期->开奖时钟().下期开奖秒();
+    置服务至(67);
+    数据源->查询成功 = false;
+    一次轮询();
+    EXPECT_EQ(最新序号(), 64);
+    数据源->查询成功 = true;
+    一次轮询();
+    EXPECT_EQ(最新序号(), 67);
+    EXPECT_EQ(周期->历史().size(), 50u);
+    EXPECT_TRUE(消息框.记录.empty());
+}
