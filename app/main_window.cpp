@@ -252,12 +252,12 @@ void MainWindow::载入广告(const std::string& 地址) {
     }
     上下文_.服务线程->执行(
         &守_, [地址](类_开奖数据源& 服务) { return 服务.取网页(地址); },
-        [this, 地址](std::string 页面) { 显示广告(地址, 页面); });
+        [this](网页 页面) { 显示广告(页面); });
 }
 
-void MainWindow::显示广告(const std::string& 地址, const std::string& 页面) {
-    超文本浏览框1->setHtml(QString::fromUtf8(页面.c_str()));
-    超文本浏览框1->setProperty("地址", QString::fromStdString(地址));
+void MainWindow::显示广告(const 网页& 页面) {
+    超文本浏览框1->setHtml(QString::fromStdString(页面.正文));
+    超文本浏览框1->setProperty("地址", QString::fromStdString(页面.地址));
 }
 
 namespace {
@@ -359,8 +359,12 @@ void MainWindow::群发被点击() {
     emit groupSendRequested();
 }
 
-void MainWindow::广告链接被点击(const QUrl& 地址) {
-    const std::string 文本 = 地址.toString().toStdString();
+void MainWindow::广告链接被点击(const QUrl& 链接) {
+    // As in a browser, a link is relative to the page's address: "a.html", "/promo", "?q" and
+    // "//host/x" each name a whole address only once resolved against it.
+    const QUrl 页面地址(超文本浏览框1->property("地址").toString());
+    const QUrl 地址 = 页面地址.isValid() ? 页面地址.resolved(链接) : 链接;
+    const std::string 文本 = 地址.toString(QUrl::FullyEncoded).toStdString();
     if (!上下文_.已启动) {
         载入广告(文本);
         return;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/main_display.h"
+#include "service/web_page.h"
 
 namespace k3 {
 
@@ -42,8 +43,8 @@ public:
     void 载入广告(const std::string& 地址);
     // The plan box's whole text, the caret at its end.
     void 显示计划文本(const std::string& 文本);
-    // Shows a page fetched from `地址` in the advert box.
-    void 显示广告(const std::string& 地址, const std::string& 页面);
+    // Shows a fetched page in the advert box; its links are taken relative to its address.
+    void 显示广告(const 网页& 页面);
 
     // What the refresh cycle tells the window.
     void 置开奖时间(std::string_view 文本) override;
@@ -75,7 +76,7 @@ private:
     void 切换被点击();
     void 复制被点击();
     void 群发被点击();
-    void 广告链接被点击(const QUrl& 地址);
+    void 广告链接被点击(const QUrl& 链接);
 
     类_应用上下文& 上下文_;
     QPoint 拖动起点_;

@@ -129,9 +129,9 @@ void 类_程序流程::首次刷新(完成处理 完成) {
     // The advert page comes first, as the box is filled before the draws are asked for.
     上下文.服务线程->执行(
         &守_, [广告](类_开奖数据源& 服务) { return 服务.取网页(广告); },
-        [this, 广告, 取数 = std::move(取数)](std::string 页面) mutable {
+        [this, 取数 = std::move(取数)](网页 页面) mutable {
             if (窗口_) {
-                窗口_->显示广告(广告, 页面);
+                窗口_->显示广告(页面);
             }
             取数();
         });

@@ -21,7 +21,7 @@ public:
             return {};
         }
         // Past the end the replies start over, so that every retry still reads fuzzed bytes.
-        return {true, 200, 应答表_[下一个_++ % 应答表_.size()]};
+        return {true, 200, 应答表_[下一个_++ % 应答表_.size()], {}, {}};
     }
 
 private:

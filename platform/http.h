@@ -44,12 +44,17 @@ struct HTTP请求 {
     std::vector<HTTP头> 头; // sent in this order
     std::string 正文;       // POST only
     long 限时毫秒 = 0;      // a tighter bound on this request than the connection's; 0: none
+    // How many http/https redirects are followed, as a browser would; 0: none, a redirect is the
+    // answer itself. One more, or one to another scheme, fails the request.
+    int 重定向上限 = 0;
 };
 
 struct HTTP应答 {
-    bool 成功 = false; // an answer arrived within the limits; false for any failure
-    long 状态 = 0;     // HTTP status when 成功
-    std::string 正文;  // the body bytes; empty whenever 成功 is false
+    bool 成功 = false;    // an answer arrived within the limits; false for any failure
+    long 状态 = 0;        // HTTP status when 成功
+    std::string 正文;     // the body bytes; empty whenever 成功 is false
+    std::string 地址;     // where the answer came from, after any redirects, when 成功
+    std::string 内容类型; // the Content-Type header; empty when there is none
 };
 
 // One client's connection: it keeps its socket between requests so that keep-alive works.

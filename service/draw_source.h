@@ -8,6 +8,7 @@
 
 #include "records/draw_table.h"
 #include "records/records.h"
+#include "service/web_page.h"
 
 namespace k3 {
 
@@ -33,8 +34,9 @@ public:
     virtual std::string 初始化地址() const = 0;
     virtual std::string 备用初始化地址() const = 0;
 
-    // An HTML page by plain GET, for the advert box; empty when it could not be fetched.
-    virtual std::string 取网页(const std::string& 地址) = 0;
+    // An HTML page by plain GET for the advert box, following redirects as a browser would; its
+    // text empty when it could not be fetched.
+    virtual 网页 取网页(const std::string& 地址) = 0;
 
     // While on, the draw calls and the newest-issue read end, all together, within one request
     // time-out counted from the moment it was switched on.

@@ -30,11 +30,15 @@ public:
     std::string 取最新期号() override { return 服务_.取最新期号(); }
     std::string 初始化地址() const override { return 设置_.初始化地址; }
     std::string 备用初始化地址() const override { return 设置_.备用初始化地址; }
-    std::string 取网页(const std::string& 地址) override {
+    网页 取网页(const std::string& 地址) override {
         HTTP请求 请求;
         请求.地址 = 地址;
+        请求.重定向上限 = 5;
         const HTTP应答 应答 = 网页连接_->执行(请求);
-        return 应答.成功 && 应答.状态 == 200 ? 应答.正文 : std::string();
+        if (!应答.成功 || 应答.状态 != 200) {
+            return {地址, {}};
+        }
+        return {应答.地址.empty() ? 地址 : 应答.地址, 网页到UTF8(应答.内容类型, 应答.正文)};
     }
     void 限时(bool 开) override {
         using namespace std::chrono;

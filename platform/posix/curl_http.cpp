@@ -104,6 +104,11 @@ public:
 
         curl_easy_setopt(h, CURLOPT_URL, 请求.地址.c_str());
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+        if (请求.重定向上限 > 0) {
+            curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(请求.重定向上限));
+            curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        }
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         const long 限时 =
             请求.限时毫秒 > 0 ? std::min(请求.限时毫秒, 设置_.总超时毫秒) : 设置_.总超时毫秒;
@@ -127,6 +132,14 @@ public:
             return 应答;
         }
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &应答.状态);
+        const char* 信息 = nullptr;
+        if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &信息) == CURLE_OK && 信息 != nullptr) {
+            应答.地址 = 信息;
+        }
+        信息 = nullptr;
+        if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &信息) == CURLE_OK && 信息 != nullptr) {
+            应答.内容类型 = 信息;
+        }
         应答.成功 = true;
         应答.正文 = std::move(正文);
         return 应答;

@@ -1,6 +1,7 @@
 // HTTP through WinHTTP: one session per connection object, so that WinHTTP's pool keeps the
-// socket between requests. Behaves like the libcurl backend: no redirects followed, no cookies
-// kept, a connect timeout, a bound on the whole request and a cap on the body.
+// socket between requests. Behaves like the libcurl backend: redirects followed only where the
+// request allows them, no cookies kept, a connect timeout, a bound on the whole request and a cap
+// on the body.
 #include "platform/http.h"
 
 #include "text/code_page_win32.h"
@@ -153,8 +154,20 @@ public:
         // at its default.
         DWORD 应答限时 = static_cast<DWORD>(总限时);
         WinHttpSetOption(r, WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &应答限时, sizeof 应答限时);
-        DWORD 关闭 =
-            WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_REDIRECTS | WINHTTP_DISABLE_AUTHENTICATION;
+        DWORD 关闭 = WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_AUTHENTICATION;
+        if (请求.重定向上限 > 0) {
+            // As a browser: https to http too; WinHTTP speaks no other scheme, so a redirect to
+            // one fails the request.
+            DWORD 策略 = WINHTTP_OPTION_REDIRECT_POLICY_ALWAYS;
+            DWORD 上限 = static_cast<DWORD>(请求.重定向上限);
+            if (!WinHttpSetOption(r, WINHTTP_OPTION_REDIRECT_POLICY, &策略, sizeof 策略) ||
+                !WinHttpSetOption(r, WINHTTP_OPTION_MAX_HTTP_AUTOMATIC_REDIRECTS, &上限,
+                                  sizeof 上限)) {
+                return 应答;
+            }
+        } else {
+            关闭 |= WINHTTP_DISABLE_REDIRECTS;
+        }
         WinHttpSetOption(r, WINHTTP_OPTION_DISABLE_FEATURE, &关闭, sizeof 关闭);
 
         std::wstring 头文本;
@@ -189,12 +202,18 @@ public:
                                  WINHTTP_NO_HEADER_INDEX)) {
             return 应答;
         }
+        // A redirect past the limit leaves its own answer here: not the page that was asked for.
+        if (请求.重定向上限 > 0 && 状态 >= 300 && 状态 < 400) {
+            return 应答;
+        }
         std::string 正文;
         if (!读正文(r, 截止, 正文)) {
             return 应答;
         }
         应答.成功 = true;
         应答.状态 = static_cast<long>(状态);
+        应答.地址 = 查询文本(r, WINHTTP_OPTION_URL, 请求.地址);
+        应答.内容类型 = 查询头(r, WINHTTP_QUERY_CONTENT_TYPE);
         应答.正文 = std::move(正文);
         return 应答;
     }
@@ -204,6 +223,41 @@ private:
         const auto 余 =
             std::chrono::duration_cast<std::chrono::milliseconds>(截止 - 时钟::now()).count();
         return 余 > 0 ? static_cast<long>(余) : 0;
+    }
+
+    // An option's text, or `否则` when WinHTTP has none.
+    static std::string 查询文本(HINTERNET r, DWORD 选项, const std::string& 否则) {
+        DWORD 字节 = 0;
+        WinHttpQueryOption(r, 选项, nullptr, &字节);
+        if (字节 == 0) {
+            return 否则;
+        }
+        std::wstring 值(字节 / sizeof(wchar_t), L'\0');
+        if (!WinHttpQueryOption(r, 选项, 值.data(), &字节)) {
+            return 否则;
+        }
+        值.resize(字节 / sizeof(wchar_t));
+        while (!值.empty() && 值.back() == L'\0') {
+            值.pop_back();
+        }
+        return 窄化(值);
+    }
+
+    // A reply header's value; empty when there is none.
+    static std::string 查询头(HINTERNET r, DWORD 头) {
+        DWORD 字节 = 0;
+        WinHttpQueryHeaders(r, 头, WINHTTP_HEADER_NAME_BY_INDEX, WINHTTP_NO_OUTPUT_BUFFER, &字节,
+                            WINHTTP_NO_HEADER_INDEX);
+        if (字节 == 0) {
+            return {};
+        }
+        std::wstring 值(字节 / sizeof(wchar_t) + 1, L'\0');
+        if (!WinHttpQueryHeaders(r, 头, WINHTTP_HEADER_NAME_BY_INDEX, 值.data(), &字节,
+                                 WINHTTP_NO_HEADER_INDEX)) {
+            return {};
+        }
+        值.resize(字节 / sizeof(wchar_t));
+        return 窄化(值);
     }
 
     // Keeps one connect handle per host and port; WinHTTP reuses its sockets underneath.

@@ -42,9 +42,9 @@ public:
     }
     std::string 初始化地址() const override { return "http://127.0.0.1:1/appinit.php"; }
     std::string 备用初始化地址() const override { return "http://127.0.0.1:2/"; }
-    std::string 取网页(const std::string& 地址) override {
+    网页 取网页(const std::string& 地址) override {
         网页地址.push_back(地址);
-        return 网页;
+        return {地址, 页面};
     }
 
     void 限时(bool 开) override { 限时中 = 开; }
@@ -63,7 +63,7 @@ public:
     int 查询调用数 = 0;
     std::string 最新期号;
     int 最新期号调用数 = 0;
-    std::string 网页 = "<p>广告</p>";
+    std::string 页面 = "<p>广告</p>";
     std::vector<std::string> 网页地址;
     bool 限时中 = false;
     std::atomic<bool> 已中止{false};

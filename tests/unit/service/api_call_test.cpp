@@ -31,7 +31,7 @@ protected:
             return 读取答复_ ? 读取答复_(请求) : HTTP应答{};
         }
         if (请求.正文.rfind("DATA=GETRAND?", 0) == 0) {
-            return {true, 200, 密钥答复_};
+            return {true, 200, 密钥答复_, {}, {}};
         }
         const std::string 内层 = RC4(会话密钥, 十六进制到字节集(请求.正文.substr(5)));
         std::string 信封文本;
@@ -44,7 +44,11 @@ protected:
         std::vector<std::string> 参数表;
         std::vector<int> 类型;
         参数.取全部成员(参数表, 类型);
-        return {true, 200, 答复_(信封.取成员("funname"), 参数表, std::stoi(信封.取成员("rand")))};
+        return {true,
+                200,
+                答复_(信封.取成员("funname"), 参数表, std::stoi(信封.取成员("rand"))),
+                {},
+                {}};
     }
 
     static std::string 加密(int rand, const std::string& 文本) {
@@ -147,8 +151,8 @@ TEST_F(脚本服务, 取密钥失败时应答说明原因) {
 TEST_F(脚本服务, 读取用六个头且只收2xx) {
     类_接口调用 接口(设施_, 平台_, 设置_);
     读取答复_ = [](const HTTP请求& 请求) {
-        return 请求.地址.ends_with("/ok") ? HTTP应答{true, 200, "20261214042"}
-                                          : HTTP应答{true, 404, "not found"};
+        return 请求.地址.ends_with("/ok") ? HTTP应答{true, 200, "20261214042", {}, {}}
+                                          : HTTP应答{true, 404, "not found", {}, {}};
     };
     EXPECT_EQ(接口.读取("http://peer/ok"), "20261214042");
     EXPECT_EQ(接口.读取("http://peer/missing"), "");
