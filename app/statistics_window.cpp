@@ -132,9 +132,15 @@ void StatisticsWindow::填表格() {
 void StatisticsWindow::填热图() {
     const auto& 引擎 = *上下文_.计划引擎;
     const auto& 历史 = 上下文_.刷新周期->历史();
-    std::string 依据 = std::to_string(历史.size()) + "/" + (历史.empty() ? "" : 历史.front().期号);
+    // Appended piece by piece: GCC 12 warns wrongly about a chain of string additions.
+    std::string 依据 = std::to_string(历史.size());
+    依据 += '/';
+    if (!历史.empty()) {
+        依据 += 历史.front().期号;
+    }
     for (const auto& 计划 : 引擎.计划表()) {
-        依据 += "/" + std::to_string(计划.期数);
+        依据 += '/';
+        依据 += std::to_string(计划.期数);
     }
     if (依据 != 热图依据_) {
         热图_ = 计算热图(*上下文_.玩法模式表, 上下文_.版本, 引擎, 历史);
