@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 
 #include "app/heat_map.h"
 #include "app/plan_statistics.h"
 #include "app/result_strip.h"
+#include "app/screenshot.h"
 #include "engine/plan_loader.h"
 #include "tests/gui/program_harness.h"
 #include "tests/service/service_process.h"
@@ -144,6 +146,11 @@ TEST_F(统计夹具, TableHeatMapAndStripShowTheRecordsAndFollowANewDraw) {
         EXPECT_EQ(热图.格文本(行, 1).toStdString(), 命中率文本(期望.at(玩法))) << 玩法;
     }
     EXPECT_EQ(结果条.结果(), 程序->上下文->计划引擎->取计划战绩(玩法3).结果序列());
+
+    // The picture in docs/ is taken here, where the window shows a real history.
+    if (const char* 文件 = std::getenv("K3_STATISTICS_SCREENSHOT")) {
+        EXPECT_TRUE(保存截图(窗口, QString::fromLocal8Bit(文件)));
+    }
 }
 
 TEST_F(统计夹具, AHeatMapCellSwitchesTheMainWindowToItsPlannerAndPlay) {
