@@ -14,6 +14,7 @@
 #include "app/context.h"
 #include "app/program_flow.h"
 #include "app/refresh_cycle.h"
+#include "app/statistics_window.h"
 #include "text/numbers.h"
 
 namespace k3 {
@@ -174,6 +175,9 @@ void MainWindow::建控件() {
     超级按钮_群发 = 按钮(this, "超级按钮_群发", "群发分享", {642, 481, 79, 31});
     超级按钮_群发->setStyleSheet(按钮样式);
     connect(超级按钮_群发, &QPushButton::clicked, this, [this] { 群发被点击(); });
+    超级按钮_统计 = 按钮(this, "超级按钮_统计", "统计", {583, 481, 57, 31});
+    超级按钮_统计->setStyleSheet(按钮样式);
+    connect(超级按钮_统计, &QPushButton::clicked, this, [this] { 统计被点击(); });
     超级按钮_复制 = 按钮(this, "超级按钮_复制", "复制", {662, 652, 57, 31});
     超级按钮_复制->setStyleSheet(按钮样式);
     connect(超级按钮_复制, &QPushButton::clicked, this, [this] { 复制被点击(); });
@@ -271,6 +275,11 @@ QString Q(std::string_view 文本) {
 void MainWindow::显示计划文本(const std::string& 文本) {
     编辑框_计划->setPlainText(QString::fromStdString(文本));
     编辑框_计划->moveCursor(QTextCursor::End);
+    // Every refresh of the plan box follows a draw, a planner or a recomputation: the statistics
+    // follow it while they are shown.
+    if (统计窗口_ && 统计窗口_->isVisible()) {
+        统计窗口_->刷新();
+    }
 }
 
 void MainWindow::置开奖时间(std::string_view 文本) {
@@ -357,6 +366,38 @@ void MainWindow::复制被点击() {
 
 void MainWindow::群发被点击() {
     emit groupSendRequested();
+}
+
+void MainWindow::统计被点击() {
+    if (!统计窗口_) {
+        统计窗口_ = new StatisticsWindow(上下文_, this);
+        connect(
+            统计窗口_, &StatisticsWindow::planChosen, this,
+            [this](const QString& 计划员, const QString& 玩法) { 选择计划员与玩法(计划员, 玩法); });
+    }
+    统计窗口_->刷新();
+    统计窗口_->show();
+    统计窗口_->raise();
+    统计窗口_->activateWindow();
+}
+
+void MainWindow::选择计划员与玩法(const QString& 计划员, const QString& 玩法) {
+    // Through the buttons themselves, so that their states and the plan box agree as after a
+    // click of the user's.
+    for (const auto& 行 : 上下文_.公式矩阵->取所有按钮()) {
+        for (const auto& b : 行) {
+            if (b && b->text() == 玩法 && !b->isChecked()) {
+                b->click();
+            }
+        }
+    }
+    for (const auto& 行 : 上下文_.计划员矩阵->取所有按钮()) {
+        for (const auto& b : 行) {
+            if (b && b->text() == 计划员 && !b->isChecked()) {
+                b->click();
+            }
+        }
+    }
 }
 
 void MainWindow::广告链接被点击(const QUrl& 链接) {

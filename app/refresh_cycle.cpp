@@ -135,8 +135,10 @@ void 类_刷新周期::补取历史(开奖状态 新) {
 void 类_刷新周期::收到新开奖(const 开奖状态& 新) {
     当前开奖状态_ = 新;
     显示当前开奖();
-    计划板_.新开奖(新.最新开奖);
+    // The history holds the draw before the plan box refreshes, so that whatever follows that
+    // refresh sees the same draws the plans were fed.
     历史_.insert(历史_.begin(), 新.最新开奖);
+    计划板_.新开奖(新.最新开奖);
     if (显示_) {
         显示_->加入历史行(新.最新开奖.期号, 新.最新开奖.开奖号);
     }

@@ -1,0 +1,63 @@
+// Painting a play's results as marks that wrap onto further rows when they outgrow the width.
+#include "app/result_strip.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace k3 {
+
+namespace {
+
+constexpr int 边 = 18;
+constexpr int 间距 = 3;
+constexpr int 步 = 边 + 间距;
+
+} // namespace
+
+ResultStrip::ResultStrip(QWidget* 父) : QWidget(父) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void ResultStrip::置结果(std::vector<周期结果> 结果) {
+    结果_ = std::move(结果);
+    updateGeometry();
+    update();
+}
+
+QColor ResultStrip::颜色(周期结果 结果) {
+    return 结果 == 周期结果::中 ? QColor(0xd3, 0x2f, 0x2f) : QColor(0x70, 0x80, 0x90);
+}
+
+int ResultStrip::每行个数() const {
+    return std::max(1, (width() - 间距) / 步);
+}
+
+QRect ResultStrip::标记矩形(std::size_t 序) const {
+    const int 每行 = 每行个数();
+    const int i = static_cast<int>(序);
+    return {间距 + (i % 每行) * 步, 间距 + (i / 每行) * 步, 边, 边};
+}
+
+QSize ResultStrip::sizeHint() const {
+    const int 每行 = 每行个数();
+    const int 行 = std::max(1, (static_cast<int>(结果_.size()) + 每行 - 1) / 每行);
+    return {400, 间距 + 行 * 步};
+}
+
+void ResultStrip::paintEvent(QPaintEvent*) {
+    QPainter 画(this);
+    画.setRenderHint(QPainter::Antialiasing);
+    QFont 字 = font();
+    字.setPixelSize(12);
+    画.setFont(字);
+    for (std::size_t 序 = 0; 序 < 结果_.size(); ++序) {
+        const QRect 框 = 标记矩形(序);
+        画.setPen(Qt::NoPen);
+        画.setBrush(颜色(结果_[序]));
+        画.drawRoundedRect(框, 3, 3);
+        画.setPen(Qt::white);
+        画.drawText(框, Qt::AlignCenter, 结果_[序] == 周期结果::中 ? "中" : "挂");
+    }
+}
+
+} // namespace k3

@@ -1,0 +1,188 @@
+// The statistics window driven through its real controls, against k3-draw-service on loopback.
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "app/heat_map.h"
+#include "app/plan_statistics.h"
+#include "app/result_strip.h"
+#include "app/screenshot.h"
+#include "engine/plan_loader.h"
+#include "tests/gui/program_harness.h"
+#include "tests/service/service_process.h"
+
+using namespace k3;
+using namespace k3::gui;
+
+namespace {
+
+// Draws every 4 seconds, so that a test sees the window follow a new draw.
+class 统计夹具 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        服务 = new 服务进程;
+        std::string 错误;
+        ASSERT_TRUE(服务->启动({"--interval", "4"}, 错误)) << 错误;
+    }
+    static void TearDownTestSuite() {
+        delete 服务;
+        服务 = nullptr;
+    }
+
+    std::unique_ptr<程序实例> 已启动程序() {
+        auto 程序 = std::make_unique<程序实例>(服务->主地址(), 服务->备用地址());
+        EXPECT_TRUE(程序->创建());
+        EXPECT_TRUE(程序->首次激活());
+        return 程序;
+    }
+
+    // The statistics window, opened by its button.
+    static QWidget& 打开统计(程序实例& 程序) {
+        QTest::mouseClick(控件<QPushButton>(*程序.窗口, "超级按钮_统计"), Qt::LeftButton);
+        auto* 窗口 = 控件<QWidget>(*程序.窗口, "统计窗口");
+        EXPECT_TRUE(窗口 && 窗口->isVisible());
+        return *窗口;
+    }
+
+    // Every play's record from a fresh engine over the program's history, by play name.
+    static std::map<std::string, 类_计划战绩> 重新统计(const 程序实例& 程序,
+                                                       const std::string& 计划员, int 期数) {
+        const 类_玩法模式表 模式表;
+        类_计划引擎 引擎(模式表);
+        载入计划(程序.上下文->版本.默认计划, 程序.上下文->版本.玩法列表, 引擎);
+        引擎.选择计划员(计划员);
+        引擎.清空周期();
+        引擎.置计划期数(期数, "", true);
+        const auto& 历史 = 程序.上下文->刷新周期->历史();
+        for (auto r = 历史.rbegin(); r != 历史.rend(); ++r) {
+            引擎.录入开奖(r->期号, r->开奖号, r->序号);
+        }
+        std::map<std::string, 类_计划战绩> 表;
+        for (const auto& 计划 : 引擎.计划表()) {
+            表[计划.计划名] = 计划.战绩;
+        }
+        return 表;
+    }
+
+    // The table's rows checked cell by cell against a fresh recomputation.
+    static void 核对表格(QTableWidget& 表格, const std::map<std::string, 类_计划战绩>& 期望) {
+        ASSERT_EQ(表格.rowCount(), 16);
+        for (int 行 = 0; 行 < 表格.rowCount(); ++行) {
+            const std::string 玩法 = 表格.item(行, 0)->text().toStdString();
+            ASSERT_TRUE(期望.contains(玩法)) << 玩法;
+            const auto& 战绩 = 期望.at(玩法);
+            const std::string 应为[] = {
+                std::to_string(战绩.周期()),     std::to_string(战绩.中()),
+                std::to_string(战绩.挂()),       命中率文本(战绩),
+                std::to_string(战绩.当前连挂()), std::to_string(战绩.最大连挂()),
+                std::to_string(战绩.最大连中())};
+            for (int 列 = 1; 列 < 8; ++列) {
+                EXPECT_EQ(表格.item(行, 列)->text().toStdString(), 应为[列 - 1])
+                    << 玩法 << " " << 列;
+            }
+        }
+    }
+
+    static inline 服务进程* 服务 = nullptr;
+};
+
+TEST_F(统计夹具, TableHeatMapAndStripShowTheRecordsAndFollowANewDraw) {
+    auto 程序 = 已启动程序();
+    const std::string 计划框之前 =
+        控件<QPlainTextEdit>(*程序->窗口, "编辑框_计划")->toPlainText().toStdString();
+    auto& 窗口 = 打开统计(*程序);
+    auto& 表格 = *控件<QTableWidget>(窗口, "表格_战绩");
+    auto& 热图 = *控件<HeatMap>(窗口, "热图_命中率");
+    auto& 结果条 = *控件<ResultStrip>(窗口, "结果条");
+
+    核对表格(表格, 重新统计(*程序, "红马计划", 3));
+    QStringList 表头;
+    for (int 列 = 0; 列 < 表格.columnCount(); ++列) {
+        表头 << 表格.horizontalHeaderItem(列)->text();
+    }
+    EXPECT_EQ(表头.join(' '), "玩法 周期 中 挂 命中率 当前连挂 最大连挂 最大连中");
+
+    // Every planner's column equals its own recomputation; the main window's plans are untouched.
+    ASSERT_EQ(热图.行数(), 16);
+    ASSERT_EQ(热图.列数(), 8);
+    const auto 计划员表 = 拆计划员列表(程序->上下文->版本.计划员列表);
+    for (int 列 = 0; 列 < 8; ++列) {
+        const auto 期望 = 重新统计(*程序, 计划员表[static_cast<std::size_t>(列)], 3);
+        const auto& 首 = 程序->上下文->计划引擎->计划表();
+        for (int 行 = 0; 行 < 16; ++行) {
+            const std::string& 玩法 = 首[static_cast<std::size_t>(行)].计划名;
+            EXPECT_EQ(热图.格文本(行, 列).toStdString(), 命中率文本(期望.at(玩法))) << 玩法;
+        }
+    }
+    EXPECT_EQ(程序->上下文->计划引擎->计划员(), "红马计划");
+    EXPECT_EQ(控件<QPlainTextEdit>(*程序->窗口, "编辑框_计划")->toPlainText().toStdString(),
+              计划框之前);
+
+    // The strip shows the selected row's play; selecting another row shows that one's.
+    表格.selectRow(3);
+    const std::string 玩法3 = 表格.item(3, 0)->text().toStdString();
+    EXPECT_EQ(结果条.结果(), 程序->上下文->计划引擎->取计划战绩(玩法3).结果序列());
+    EXPECT_FALSE(结果条.结果().empty());
+
+    // Sorting by hit rate orders by the figure, "-" first.
+    表格.sortByColumn(4, Qt::AscendingOrder);
+    for (int 行 = 1; 行 < 表格.rowCount(); ++行) {
+        EXPECT_LE(表格.item(行 - 1, 4)->data(Qt::UserRole).toDouble(),
+                  表格.item(行, 4)->data(Qt::UserRole).toDouble());
+    }
+
+    // A new draw arrives: the table, the heat map and the strip follow the grown history.
+    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期->历史().size() == 51; }, 20000));
+    EXPECT_TRUE(控件<QLabel>(窗口, "标签_说明")->text().contains("开奖：51期"));
+    核对表格(表格, 重新统计(*程序, "红马计划", 3));
+    const auto 期望 = 重新统计(*程序, 计划员表[1], 3);
+    const auto& 计划表 = 程序->上下文->计划引擎->计划表();
+    for (int 行 = 0; 行 < 16; ++行) {
+        const std::string& 玩法 = 计划表[static_cast<std::size_t>(行)].计划名;
+        EXPECT_EQ(热图.格文本(行, 1).toStdString(), 命中率文本(期望.at(玩法))) << 玩法;
+    }
+    EXPECT_EQ(结果条.结果(), 程序->上下文->计划引擎->取计划战绩(玩法3).结果序列());
+
+    // The picture in docs/ is taken here, where the window shows a real history.
+    if (const char* 文件 = std::getenv("K3_STATISTICS_SCREENSHOT")) {
+        EXPECT_TRUE(保存截图(窗口, QString::fromLocal8Bit(文件)));
+    }
+}
+
+TEST_F(统计夹具, AHeatMapCellSwitchesTheMainWindowToItsPlannerAndPlay) {
+    auto 程序 = 已启动程序();
+    auto& 窗口 = 打开统计(*程序);
+    auto& 热图 = *控件<HeatMap>(窗口, "热图_命中率");
+    const int 行 = 程序->上下文->计划引擎->查找计划("和值单双") - 1;
+    ASSERT_GE(行, 0);
+    const auto 计划员表 = 拆计划员列表(程序->上下文->版本.计划员列表);
+    QTest::mouseClick(&热图, Qt::LeftButton, {}, 热图.格矩形(行, 2).center());
+
+    EXPECT_EQ(程序->上下文->计划引擎->计划员(), 计划员表[2]);
+    auto* 计划员按钮 = 程序->上下文->计划员矩阵->取按钮_文本(计划员表[2]);
+    ASSERT_NE(计划员按钮, nullptr);
+    EXPECT_TRUE(计划员按钮->isChecked());
+    EXPECT_TRUE(程序->上下文->公式矩阵->取按钮_文本("和值单双")->isChecked());
+    EXPECT_EQ(程序->上下文->刷新周期->计划板().已选玩法(), std::vector<std::string>{"和值单双"});
+    EXPECT_NE(控件<QPlainTextEdit>(*程序->窗口, "编辑框_计划")->toPlainText().indexOf("和值单双"),
+              -1);
+
+    // The window now shows that planner and play.
+    auto& 表格 = *控件<QTableWidget>(窗口, "表格_战绩");
+    核对表格(表格, 重新统计(*程序, 计划员表[2], 3));
+    EXPECT_EQ(程序->上下文->计划引擎->取计划战绩("和值单双").结果序列(),
+              控件<ResultStrip>(窗口, "结果条")->结果());
+    ASSERT_FALSE(表格.selectedItems().isEmpty());
+    EXPECT_EQ(表格.item(表格.selectedItems().front()->row(), 0)->text(), "和值单双");
+
+    // A second click on the same cell changes nothing and switches nothing off.
+    QTest::mouseClick(&热图, Qt::LeftButton, {}, 热图.格矩形(行, 2).center());
+    EXPECT_TRUE(程序->上下文->公式矩阵->取按钮_文本("和值单双")->isChecked());
+    EXPECT_EQ(程序->上下文->计划引擎->计划员(), 计划员表[2]);
+}
+
+} // namespace
