@@ -144,14 +144,15 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
         }
         周期记录& c = 计划.周期表.back();
         c.核对期 = 日号;
-        c.核对号.assign(开奖号);
         c.状态 = 计划.预测器->验证预测(号码, c.预测) ? 2 : 1;
         if (c.状态 == 2) {
+            c.核对号.assign(开奖号);
             计划.战绩.记入(true);
             开启周期(计划, 跨度, 基数);
             continue;
         }
         if (d == 计划.结束日) {
+            c.核对号.assign(开奖号);
             计划.战绩.记入(false);
             if (连挂清空_) {
                 const std::size_t n = 计划.周期表.size();

@@ -22,7 +22,9 @@ struct 周期记录 {
     int 状态 = 0;    // 0 open, 1 missed, 2 hit
     std::string 预测;
     日号文本 核对期;    // day number of the last draw judged; empty until then
-    std::string 核对号; // that draw's numbers
+    // That draw's numbers, written when the draw closes the cycle: only a closed cycle shows
+    // them, and copying them for each plan on every draw was a tenth of feeding a history.
+    std::string 核对号;
 };
 
 // One plan: a play predicted cycle after cycle.
