@@ -14,9 +14,9 @@
 #include "platform/win32/command_line.h"
 #endif
 
-#include "platform/file.h"
 #include "records/records.h"
 #include "text/split.h"
+#include "tools/k3plan/file_contents.h"
 #include "tools/k3plan/history_file.h"
 #include "tools/k3plan/plan_run.h"
 #include "tools/k3plan/service_history.h"
@@ -206,12 +206,12 @@ int main(int argc, char** argv) {
 #endif
     }
 
-    const auto 内容 = k3::读整个文件(*历史文件);
+    const auto 内容 = k3::类_文件内容::打开(*历史文件);
     if (!内容) {
         std::cerr << "k3plan: cannot read the history file '" << *历史文件 << "'\n";
         return 1;
     }
-    const auto 读取 = k3::读开奖表(*内容);
+    const auto 读取 = k3::读开奖表(内容->视图());
     if (!读取.成功) {
         std::cerr << "k3plan: " << *历史文件 << ": line " << 读取.错误行
                   << " does not have exactly five fields separated by \"|+|\"\n";
