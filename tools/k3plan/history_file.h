@@ -10,11 +10,11 @@
 
 namespace k3 {
 
-// One draw of a history file, its texts seen in place in the file's contents.
+// One draw of a history file as the engine takes it, its texts seen in place in the file's
+// contents. The issue prefix and the draw time are read past: a long history is thousands of
+// these, and every 4 KB of them is a fresh page.
 struct 开奖行 {
-    std::string_view 期号前缀;
     std::string_view 期号;
-    std::string_view 开奖时间;
     std::string_view 开奖号;
     std::int32_t 序号 = 0;
 };
