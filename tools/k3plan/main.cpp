@@ -211,14 +211,12 @@ int main(int argc, char** argv) {
         std::cerr << "k3plan: cannot read the history file '" << *历史文件 << "'\n";
         return 1;
     }
-    const auto 读取 = k3::读开奖表(内容->视图());
-    if (!读取.成功) {
-        std::cerr << "k3plan: " << *历史文件 << ": line " << 读取.错误行
+    const auto 结果 = k3::运行历史文件(版本, 内容->视图(), 参数, 统计);
+    if (结果.错误行 != 0) {
+        std::cerr << "k3plan: " << *历史文件 << ": line " << 结果.错误行
                   << " does not have exactly five fields separated by \"|+|\"\n";
         return 2;
     }
-    const std::string 文本 =
-        统计 ? k3::运行统计(版本, 读取.历史, 参数) : k3::运行计划(版本, 读取.历史, 参数);
-    std::fwrite(文本.data(), 1, 文本.size(), stdout);
+    std::fwrite(结果.文本.data(), 1, 结果.文本.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
