@@ -113,7 +113,7 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
 // before constructing its texts, and cycles are opened for nearly every draw.
 void 类_计划引擎::开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const {
     计划.周期表.emplace_back(
-        跨度.起始期, 跨度.结束期(计划.期数), 0,
+        跨度.起始期, 跨度.结束期(计划.期数),
         计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子)));
     计划.结束日 = 跨度.结束日();
 }
