@@ -113,7 +113,7 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
 // before constructing its texts, and cycles are opened for nearly every draw.
 void 类_计划引擎::开启周期(计划记录& 计划, 期号跨度& 跨度, std::uint32_t 基数) const {
     计划.周期表.emplace_back(
-        跨度.起始期, 跨度.结束期(计划.期数), 0,
+        跨度.起始期, 跨度.结束期(计划.期数),
         计划.预测器->取下期预测(基数 + static_cast<std::uint32_t>(计划.计划种子)));
     计划.结束日 = 跨度.结束日();
 }
@@ -144,14 +144,15 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
         }
         周期记录& c = 计划.周期表.back();
         c.核对期 = 日号;
-        c.核对号.assign(开奖号);
         c.状态 = 计划.预测器->验证预测(号码, c.预测) ? 2 : 1;
         if (c.状态 == 2) {
+            c.核对号.assign(开奖号);
             计划.战绩.记入(true);
             开启周期(计划, 跨度, 基数);
             continue;
         }
         if (d == 计划.结束日) {
+            c.核对号.assign(开奖号);
             计划.战绩.记入(false);
             if (连挂清空_) {
                 const std::size_t n = 计划.周期表.size();

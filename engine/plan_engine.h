@@ -17,12 +17,20 @@ namespace k3 {
 
 // One prediction cycle of a plan.
 struct 周期记录 {
+    周期记录() = default;
+    // An open cycle, built in place in its plan's list (clang does not yet build an aggregate
+    // from parenthesised fields).
+    周期记录(const 日号文本& 起始, const 日号文本& 结束, std::string 预测值)
+        : 起始期(起始), 结束期(结束), 预测(std::move(预测值)) {}
+
     日号文本 起始期; // day number of the first draw covered, three digits
     日号文本 结束期; // day number of the last draw covered
     int 状态 = 0;    // 0 open, 1 missed, 2 hit
     std::string 预测;
-    日号文本 核对期;    // day number of the last draw judged; empty until then
-    std::string 核对号; // that draw's numbers
+    日号文本 核对期; // day number of the last draw judged; empty until then
+    // That draw's numbers, written when the draw closes the cycle: only a closed cycle shows
+    // them, and copying them for each plan on every draw was a tenth of feeding a history.
+    std::string 核对号;
 };
 
 // One plan: a play predicted cycle after cycle.

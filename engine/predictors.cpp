@@ -104,6 +104,24 @@ bool 相等(std::string_view a, std::string_view b) {
     return a.size() == 1 ? a[0] == b[0] : a == b;
 }
 
+// The bit of a digit character in a set of digits; 0 for any other character.
+unsigned 数字位(char c) {
+    return c >= '0' && c <= '9' ? 1u << (c - '0') : 0u;
+}
+
+// The drawn numbers as a set of digits, when each is a single digit; 0 when one is not.
+unsigned 单数字集合(const 开奖号列表& 号码) {
+    unsigned 集合 = 0;
+    for (const std::string& n : 号码) {
+        const unsigned 位 = n.size() == 1 ? 数字位(n[0]) : 0u;
+        if (位 == 0) {
+            return 0;
+        }
+        集合 |= 位;
+    }
+    return 集合;
+}
+
 // The texts of all sets of numbers 1 … 6 in one format, made once: a prediction is drawn for
 // nearly every draw, and a set has only 64 possible texts.
 class 号码集文本表 {
@@ -176,6 +194,9 @@ std::string 类_不同号预测::取下期预测(std::uint32_t 种子) const {
 }
 
 bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
+    // Drawn numbers are single digits: then a part is drawn when it is one digit of their set,
+    // one test instead of three comparisons of texts.
+    const unsigned 数字集 = 单数字集合(号码);
     // The parts of the prediction between commas, walked in place: this runs for every draw.
     int 个数 = 0;
     std::size_t 起点 = 0;
@@ -185,11 +206,15 @@ bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::strin
             ++终点;
         }
         const std::string_view 部分 = 预测.substr(起点, 终点 - 起点);
-        bool 已开 = false;
-        for (const std::string& n : 号码) {
-            已开 |= 相等(n, 部分);
+        if (数字集 != 0) {
+            个数 += 部分.size() == 1 && (数字集 & 数字位(部分[0])) != 0;
+        } else {
+            bool 已开 = false;
+            for (const std::string& n : 号码) {
+                已开 |= 相等(n, 部分);
+            }
+            个数 += 已开;
         }
-        个数 += 已开;
         起点 = 终点 + 1;
     }
     return 个数 >= 命中数_;

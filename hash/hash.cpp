@@ -1,18 +1,10 @@
-// The digests the program needs, each its fixed size, over the system's hash call.
+// SHA-256 as the updates compare it, over the system's hash call.
 #include "hash/hash.h"
 
 #include "hash/system_hash.h"
 #include "text/hex.h"
 
 namespace k3 {
-
-std::array<std::uint8_t, 16> 算MD5(std::string_view 字节) {
-    std::array<std::uint8_t, 16> 摘要{};
-    if (!系统散列(散列算法::MD5, 字节, 摘要)) {
-        摘要.fill(0);
-    }
-    return 摘要;
-}
 
 std::string 取SHA256(std::string_view 字节) {
     std::array<std::uint8_t, 32> 摘要{};

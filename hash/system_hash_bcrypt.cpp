@@ -22,4 +22,8 @@ bool 系统散列(散列算法 算法, std::string_view 字节, std::span<std::u
     return 状态 >= 0;
 }
 
+bool 系统MD5(std::string_view 字节, std::span<std::uint8_t> 出) {
+    return 系统散列(散列算法::MD5, 字节, 出);
+}
+
 } // namespace k3

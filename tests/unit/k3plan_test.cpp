@@ -179,3 +179,34 @@ TEST(读开奖表, ReadsFieldsAndSkipsNothingButAFinalEmptyLine) {
     EXPECT_TRUE(读开奖表("").成功);
     EXPECT_EQ(读开奖表("a|+|b|+|c|+|d|+|\r\n").错误行, 1); // a final separator gives no empty field
 }
+
+// Reading a file in place from its last line must give what reading its list of draws gives:
+// the same plans and records, and the same first wrong line.
+TEST(运行历史文件, MatchesTheListOfDrawsLineForLine) {
+    const 版本信息 v = 本版版本信息();
+    const std::string 好 = "p|+|003|+|t|+|1,2,3|+|3\r\np|+|002|+|t|+|4,5,6|+|2\r\n"
+                           "p|+|001|+|t|+|1,1,6|+|1\r\n";
+    const std::string 内容表[] = {
+        "",
+        "\n",
+        "\n\n",
+        好,
+        替换文本(好, "\r\n", "\n"),
+        好.substr(0, 好.size() - 2),            // no final line break
+        "p|+|002|+|t|+|4,5,6|+|2\r\n\r\n" + 好, // an empty line
+        "a|+|b|+|c|+|d|+|\r\n" + 好 + "x\r\n",  // two wrong lines: the first counts
+        好 + "p|+|004|+|t|+|1,2|+|0\r\np|+||+||+||+| 12x\n",
+    };
+    for (const bool 统计 : {false, true}) {
+        const 计划运行参数 参数{"蓝爵计划", 2, {"和值大小", "个位定3码", "二不同号"}};
+        for (const std::string& 内容 : 内容表) {
+            const auto 列表 = 读开奖表(内容);
+            const auto 结果 = 运行历史文件(v, 内容, 参数, 统计);
+            EXPECT_EQ(结果.错误行, 列表.错误行) << 内容;
+            const std::string 期望 = !列表.成功 ? ""
+                                     : 统计     ? 运行统计(v, 列表.历史, 参数)
+                                                : 运行计划(v, 列表.历史, 参数);
+            EXPECT_EQ(结果.文本, 期望) << 内容;
+        }
+    }
+}

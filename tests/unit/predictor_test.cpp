@@ -78,6 +78,10 @@ TEST(Predictors, JudgeDrawsAsTheExamplesSay) {
         {二不同, {"1", "1", "2"}, "1,3,4,6", false},
         {二不同, {"1", "6", "2"}, "1,3,4,6", true},
         {三不同, {"1", "4", "6"}, "1,3,4,6", true},
+        {二不同, {"1", "3", "5"}, "13,5", false}, // a part of two digits is no drawn number
+        {二不同, {"1", "13", "5"}, "13,5", true}, // unless one drawn number has two
+        {二不同, {"1", "x", "5"}, "x,7", false},
+        {二不同, {"1", "x", "5"}, "x,1", true},
         {大小, {"1", "4", "5"}, "小", true},
         {大小, {"1", "4", "5"}, "大", false},
         {单双, {"1", "4", "5"}, "双", true},

@@ -8,6 +8,28 @@
 #include "text/split.h"
 
 namespace k3 {
+namespace {
+
+// One line without its line feed: its draw, or nothing when it has not exactly five fields.
+std::optional<开奖行> 读开奖行(std::string_view 行) {
+    if (!行.empty() && 行.back() == '\r') {
+        行.remove_suffix(1);
+    }
+    std::array<std::string_view, 5> 格;
+    std::size_t 个数 = 0;
+    逐段(行, "|+|", [&](std::string_view 段) {
+        if (个数 < 格.size()) {
+            格[个数] = 段;
+        }
+        return ++个数 <= 格.size();
+    });
+    if (个数 != 格.size()) {
+        return std::nullopt;
+    }
+    return 开奖行{格[1], 格[3], 到整数(格[4])};
+}
+
+} // namespace
 
 历史读取结果 读开奖表(std::string_view 内容) {
     历史读取结果 结果;
@@ -16,22 +38,12 @@ namespace k3 {
     int 行号 = 0;
     逐段(内容, "\n", [&](std::string_view 行) {
         ++行号;
-        if (!行.empty() && 行.back() == '\r') {
-            行.remove_suffix(1);
-        }
-        std::array<std::string_view, 5> 格;
-        std::size_t 个数 = 0;
-        逐段(行, "|+|", [&](std::string_view 段) {
-            if (个数 < 格.size()) {
-                格[个数] = 段;
-            }
-            return ++个数 <= 格.size();
-        });
-        if (个数 != 格.size()) {
+        const auto 记录 = 读开奖行(行);
+        if (!记录) {
             结果.错误行 = 行号;
             return false;
         }
-        结果.历史.push_back({格[0], 格[1], 格[2], 格[3], 到整数(格[4])});
+        结果.历史.push_back(*记录);
         return true;
     });
     结果.成功 = 结果.错误行 == 0;
@@ -39,6 +51,37 @@ namespace k3 {
         结果.历史.clear();
     }
     return 结果;
+}
+
+int 倒序读开奖表(std::string_view 内容, const std::function<void(const 开奖行&)>& 处理) {
+    // The lines 读开奖表 cuts, walked from the last: the text without one final line feed, cut
+    // at every line feed; the empty text has none.
+    if (内容.empty()) {
+        return 0;
+    }
+    std::string_view 余 = 内容;
+    if (余.back() == '\n') {
+        余.remove_suffix(1);
+    }
+    int 自末 = 0;      // lines walked so far, counted from the last
+    int 错行自末 = -1; // of the line nearest the top without five fields
+    for (;;) {
+        const std::size_t 换行 = 余.rfind('\n');
+        const std::string_view 行 = 换行 == std::string_view::npos ? 余 : 余.substr(换行 + 1);
+        if (const auto 记录 = 读开奖行(行)) {
+            if (错行自末 < 0) {
+                处理(*记录);
+            }
+        } else {
+            错行自末 = 自末;
+        }
+        ++自末;
+        if (换行 == std::string_view::npos) {
+            break;
+        }
+        余 = 余.substr(0, 换行);
+    }
+    return 错行自末 < 0 ? 0 : 自末 - 错行自末;
 }
 
 } // namespace k3

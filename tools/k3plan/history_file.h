@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +12,11 @@
 
 namespace k3 {
 
-// One draw of a history file, its texts seen in place in the file's contents.
+// One draw of a history file as the engine takes it, its texts seen in place in the file's
+// contents. The issue prefix and the draw time are read past: a long history is thousands of
+// these, and every 4 KB of them is a fresh page.
 struct 开奖行 {
-    std::string_view 期号前缀;
     std::string_view 期号;
-    std::string_view 开奖时间;
     std::string_view 开奖号;
     std::int32_t 序号 = 0;
 };
@@ -29,5 +31,12 @@ struct 历史读取结果 {
 // fields of a line are 期号前缀, 期号, 开奖时间, 开奖号, 序号. The draws point into `内容`, which
 // must outlive them: a long history is read without a copy of any text.
 历史读取结果 读开奖表(std::string_view 内容);
+
+// The draws 读开奖表 reads, handed to `处理` from the last line to the first (oldest first, as the
+// engine takes them) without a list of them: a long history's list is a megabyte of fresh pages.
+// Returns the number 读开奖表 gives as 错误行, 0 when every line has five fields. The draws below
+// a wrong line are handed over before it is found, so a caller throws away what it made of them
+// when the result is not 0.
+int 倒序读开奖表(std::string_view 内容, const std::function<void(const 开奖行&)>& 处理);
 
 } // namespace k3

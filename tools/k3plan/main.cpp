@@ -14,9 +14,9 @@
 #include "platform/win32/command_line.h"
 #endif
 
-#include "platform/file.h"
 #include "records/records.h"
 #include "text/split.h"
+#include "tools/k3plan/file_contents.h"
 #include "tools/k3plan/history_file.h"
 #include "tools/k3plan/plan_run.h"
 #include "tools/k3plan/service_history.h"
@@ -206,19 +206,17 @@ int main(int argc, char** argv) {
 #endif
     }
 
-    const auto 内容 = k3::读整个文件(*历史文件);
+    const auto 内容 = k3::类_文件内容::打开(*历史文件);
     if (!内容) {
         std::cerr << "k3plan: cannot read the history file '" << *历史文件 << "'\n";
         return 1;
     }
-    const auto 读取 = k3::读开奖表(*内容);
-    if (!读取.成功) {
-        std::cerr << "k3plan: " << *历史文件 << ": line " << 读取.错误行
+    const auto 结果 = k3::运行历史文件(版本, 内容->视图(), 参数, 统计);
+    if (结果.错误行 != 0) {
+        std::cerr << "k3plan: " << *历史文件 << ": line " << 结果.错误行
                   << " does not have exactly five fields separated by \"|+|\"\n";
         return 2;
     }
-    const std::string 文本 =
-        统计 ? k3::运行统计(版本, 读取.历史, 参数) : k3::运行计划(版本, 读取.历史, 参数);
-    std::fwrite(文本.data(), 1, 文本.size(), stdout);
+    std::fwrite(结果.文本.data(), 1, 结果.文本.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

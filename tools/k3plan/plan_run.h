@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/records.h"
@@ -27,5 +28,15 @@ std::string 运行计划(const 版本信息& 版本, const std::vector<开奖行
 std::string 运行统计(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数);
 std::string 运行统计(const 版本信息& 版本, const std::vector<开奖行>& 历史,
                      const 计划运行参数& 参数);
+
+struct 文件运行结果 {
+    int 错误行 = 0;   // as 读开奖表 gives it; 0 when every line has five fields
+    std::string 文本; // the plan texts, or the records; empty unless 错误行 is 0
+};
+
+// 运行计划 or, with `统计`, 运行统计 over a history file's contents, read in place from its last
+// line (倒序读开奖表): the same text as over 读开奖表's draws, without a list of them.
+文件运行结果 运行历史文件(const 版本信息& 版本, std::string_view 内容, const 计划运行参数& 参数,
+                          bool 统计);
 
 } // namespace k3
