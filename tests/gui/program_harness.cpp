@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/hookups.h"
+#include "engine/plan_loader.h"
 #include "platform/ini_file.h"
 #include "platform/system_clock.h"
 #include "service/service_source.h"
@@ -87,6 +88,20 @@ bool 程序实例::首次激活() {
     上下文.reset();
     std::filesystem::current_path(原目录_);
     std::filesystem::remove_all(目录);
+}
+
+std::unique_ptr<重算引擎> 重算历史(const 程序实例& 程序, const std::string& 计划员, int 期数) {
+    auto 重算 = std::make_unique<重算引擎>();
+    auto& 引擎 = 重算->引擎;
+    载入计划(程序.上下文->版本.默认计划, 程序.上下文->版本.玩法列表, 引擎);
+    引擎.选择计划员(计划员);
+    引擎.清空周期();
+    引擎.置计划期数(期数, "", true);
+    const auto& 历史 = 程序.上下文->刷新周期->历史();
+    for (auto r = 历史.rbegin(); r != 历史.rend(); ++r) {
+        引擎.录入开奖(r->期号, r->开奖号, r->序号);
+    }
+    return 重算;
 }
 
 } // namespace k3::gui

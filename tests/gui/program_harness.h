@@ -53,4 +53,12 @@ private:
     std::filesystem::path 原目录_;
 };
 
+// A fresh engine with the edition's plans, `计划员` chosen and every draw of the program's history
+// fed with `期数` periods: what the program's windows must agree with, however they got there.
+struct 重算引擎 {
+    类_玩法模式表 模式表;
+    类_计划引擎 引擎{模式表};
+};
+std::unique_ptr<重算引擎> 重算历史(const 程序实例& 程序, const std::string& 计划员, int 期数);
+
 } // namespace k3::gui

@@ -51,16 +51,8 @@ protected:
     // Every play's record from a fresh engine over the program's history, by play name.
     static std::map<std::string, 类_计划战绩> 重新统计(const 程序实例& 程序,
                                                        const std::string& 计划员, int 期数) {
-        const 类_玩法模式表 模式表;
-        类_计划引擎 引擎(模式表);
-        载入计划(程序.上下文->版本.默认计划, 程序.上下文->版本.玩法列表, 引擎);
-        引擎.选择计划员(计划员);
-        引擎.清空周期();
-        引擎.置计划期数(期数, "", true);
-        const auto& 历史 = 程序.上下文->刷新周期->历史();
-        for (auto r = 历史.rbegin(); r != 历史.rend(); ++r) {
-            引擎.录入开奖(r->期号, r->开奖号, r->序号);
-        }
+        const auto 重算 = 重算历史(程序, 计划员, 期数);
+        const auto& 引擎 = 重算->引擎;
         std::map<std::string, 类_计划战绩> 表;
         for (const auto& 计划 : 引擎.计划表()) {
             表[计划.计划名] = 计划.战绩;
