@@ -49,15 +49,20 @@ void 类_服务线程::排入结果(std::function<void()> 交付) {
     emit 信号_.resultsWaiting();
 }
 
+std::function<void()> 类_服务线程::取出(std::deque<std::function<void()>>& 队列) {
+    std::lock_guard 守(锁_);
+    if (队列.empty()) {
+        return {};
+    }
+    std::function<void()> 项 = std::move(队列.front());
+    队列.pop_front();
+    return 项;
+}
+
 void 类_服务线程::运行任务() {
-    std::function<void()> 任务;
-    {
-        std::lock_guard 守(锁_);
-        if (任务_.empty()) {
-            return;
-        }
-        任务 = std::move(任务_.front());
-        任务_.pop_front();
+    std::function<void()> 任务 = 取出(任务_);
+    if (!任务) {
+        return;
     }
     任务();
     任务 = nullptr;
@@ -67,16 +72,8 @@ void 类_服务线程::运行任务() {
 }
 
 void 类_服务线程::交付结果() {
-    std::function<void()> 交付;
-    {
-        std::lock_guard 守(锁_);
-        if (结果_.empty()) {
-            return;
-        }
-        交付 = std::move(结果_.front());
-        结果_.pop_front();
-    }
-    if (!已中止_) {
+    const std::function<void()> 交付 = 取出(结果_);
+    if (交付 && !已中止_) {
         交付();
     }
 }

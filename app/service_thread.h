@@ -59,6 +59,8 @@ private:
     void 排入结果(std::function<void()> 交付);
     void 运行任务(); // on the service thread
     void 交付结果(); // on the GUI thread
+    // The first entry of `队列`, taken under the lock; empty when there is none.
+    std::function<void()> 取出(std::deque<std::function<void()>>& 队列);
 
     std::unique_ptr<类_开奖数据源> 数据源_;
     bool 已中止_ = false; // read and written on the GUI thread only
