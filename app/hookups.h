@@ -1,8 +1,11 @@
 // The late hooks of the program, all joined here once at start-up: what a refresh of the plan
-// display reaches (the plan box, and the broadcast when the program has one).
+// display reaches (the plan box, and the broadcast when the program has one), and what a new
+// draw reaches after it (the notice in the notification area).
 #pragma once
 
 #include <functional>
+
+#include "app/plan_board.h"
 
 namespace k3 {
 
@@ -10,6 +13,9 @@ class 类_应用上下文;
 class MainWindow;
 
 // `群发` runs after every refresh of the plan display; empty when the program has no broadcast.
-void 接上钩子(类_应用上下文& 上下文, MainWindow& 主窗口, std::function<void()> 群发);
+// `开奖通知` runs after each new draw, once the display and the broadcast are done with it, so a
+// notice never comes up while the broadcast types into a chat window; empty for none.
+void 接上钩子(类_应用上下文& 上下文, MainWindow& 主窗口, std::function<void()> 群发,
+              类_计划板::开奖处理 开奖通知 = {});
 
 } // namespace k3

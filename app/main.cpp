@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,9 @@
 #include "app/group_send_hookup.h"
 #include "app/hookups.h"
 #include "app/main_window.h"
+#include "app/qt_translation.h"
 #include "app/screenshot.h"
+#include "app/tray_hookup.h"
 #include "platform/ini_file.h"
 #include "platform/qt/desktop_browser.h"
 #include "platform/qt/qt_message_box.h"
@@ -25,6 +28,9 @@ using namespace k3;
 int main(int argc, char* argv[]) {
     QApplication 应用(argc, argv);
     QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    // Qt's own buttons and dialogs in Chinese, like the rest of the program.
+    QTranslator Qt翻译;
+    装入Qt中文翻译(Qt翻译);
     // `--screenshot FILE` writes a picture of the filled main window and ends.
     // `--report-filled` prints the wall-clock time at which the main window was filled, for the
     // start-up benchmark.
@@ -76,7 +82,10 @@ int main(int argc, char* argv[]) {
     MainWindow 主窗口(上下文);
     // The group-send window and the chat windows, reached through the 群发分享 button.
     类_群发接入 群发接入(上下文, 主窗口);
-    接上钩子(上下文, 主窗口, [&群发接入] { 群发接入.群发分享().执行群发(); });
+    // The icon in the notification area and the notice of each draw, where the desktop has one.
+    类_托盘接入 托盘接入(上下文);
+    接上钩子(
+        上下文, 主窗口, [&群发接入] { 群发接入.群发分享().执行群发(); }, 托盘接入.开奖处理());
     bool 截图失败 = false;
     const auto 已填充 = [&] {
         if (报告填充时刻) {

@@ -434,6 +434,10 @@ bool MainWindow::eventFilter(QObject* 对象, QEvent* 事件) {
 
 void MainWindow::closeEvent(QCloseEvent* 事件) {
     置时钟(true);
+    // Kept when the program ends rather than on each click: the planner and the plays are
+    // clicked through many times while the user compares them, and the last choice is the one
+    // wanted the next morning.
+    上下文_.程序流程->保存选择();
     事件->accept();
     上下文_.请求结束();
 }

@@ -17,6 +17,39 @@ void 类_计划板::切换玩法(std::string_view 标题, bool 选中) {
 void 类_计划板::新开奖(const 开奖记录& 记录) {
     输入开奖(记录);
     刷新显示();
+    报告开奖(记录);
+}
+
+void 类_计划板::报告开奖(const 开奖记录& 记录) {
+    if (开奖_) {
+        开奖_(记录, 判定(记录));
+    }
+}
+
+std::vector<玩法判定> 类_计划板::判定(const 开奖记录& 记录) const {
+    const std::string 日号 = 引擎_.日内序号(记录.期号, 0);
+    std::vector<玩法判定> 表;
+    for (const std::string& 玩法 : 已选玩法_) {
+        const int 序 = 引擎_.查找计划(玩法);
+        if (序 == 0) {
+            continue;
+        }
+        const auto& 周期表 = 引擎_.计划表()[static_cast<std::size_t>(序 - 1)].周期表;
+        // The newest cycle that judged the draw; the ones before were judged earlier.
+        const auto 周期 = std::find_if(周期表.rbegin(), 周期表.rend(),
+                                       [&](const 周期记录& c) { return c.核对期 == 日号; });
+        if (周期 != 周期表.rend()) {
+            表.push_back({玩法, 周期->状态 == 2   ? 开奖判定::中
+                                : 周期->状态 == 1 ? 开奖判定::挂
+                                                  : 开奖判定::未中});
+        } else if (周期表.size() == 1 && 周期表[0].核对期.empty()) {
+            // The clearing rule emptied the list after this draw closed a cycle unhit, and a
+            // fresh cycle opened.
+            表.push_back({玩法, 开奖判定::挂});
+        }
+        // Otherwise the engine did not take the draw (no serial, or not three numbers).
+    }
+    return 表;
 }
 
 void 类_计划板::切换计划员(std::string_view 名) {

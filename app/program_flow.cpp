@@ -6,6 +6,7 @@
 #include "app/context.h"
 #include "app/main_window.h"
 #include "app/refresh_cycle.h"
+#include "app/remembered_choice.h"
 #include "app/splash.h"
 #include "app/update_check.h"
 #include "engine/plan_loader.h"
@@ -21,6 +22,18 @@ struct 连接应答 {
     std::string 错误;
     初始化数据 数据;
 };
+
+std::vector<std::string> 按钮标题(const 类_按钮矩阵& 矩阵) {
+    std::vector<std::string> 标题;
+    for (const auto& 行 : 矩阵.取所有按钮()) {
+        for (const auto& b : 行) {
+            if (b) {
+                标题.push_back(b->text().toStdString());
+            }
+        }
+    }
+    return 标题;
+}
 
 } // namespace
 
@@ -62,6 +75,7 @@ void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划
             }
             布置计划员按钮(计划员模板);
             布置公式按钮(玩法列表, 公式模板);
+            选择已恢复_ = true;
             上下文.启动窗口->关闭();
             完成(true);
         });
@@ -81,10 +95,17 @@ void 类_程序流程::布置计划员按钮(QPushButton* 模板) {
                          .列间距 = 列间距,
                          .隐藏空白 = 1,
                          .标记文本 = {}});
-    QPushButton* 首个 = nullptr;
-    if (矩阵.取列数() > 0 && 矩阵.取按钮_索引(1, 1, 首个) && 首个) {
-        首个->setChecked(true);
-        上下文_.计划引擎->选择计划员(首个->text().toStdString());
+    // The planner of the last run when it is still offered, else the first.
+    const std::string 上次 = 读计划员(上下文_.配置文件(), 选择位置(), 按钮标题(矩阵));
+    QPushButton* 选中 = nullptr;
+    if (!上次.empty()) {
+        选中 = 矩阵.取按钮_文本(上次);
+    } else if (矩阵.取列数() > 0) {
+        矩阵.取按钮_索引(1, 1, 选中);
+    }
+    if (选中) {
+        选中->setChecked(true);
+        上下文_.计划引擎->选择计划员(选中->text().toStdString());
     }
 }
 
@@ -98,6 +119,26 @@ void 类_程序流程::布置公式按钮(std::string_view 玩法列表, QPushBu
     矩阵.取右下角(&底边);
     QWidget* 画板 = 模板->parentWidget();
     画板->resize(画板->width(), 底边 + 8);
+    // The plays of the last run are on again; the plans fill in with the initial fetch.
+    const auto 上次 = 读已选玩法(上下文_.配置文件(), 选择位置(), 按钮标题(矩阵));
+    for (const std::string& 玩法 : 上次) {
+        if (QPushButton* b = 矩阵.取按钮_文本(玩法)) {
+            b->setChecked(true);
+        }
+    }
+    上下文_.刷新周期->计划板().置已选玩法(上次);
+}
+
+选择设置位置 类_程序流程::选择位置() const {
+    return {上下文_.主窗口配置路径, 上下文_.版本.软件名称};
+}
+
+void 类_程序流程::保存选择() {
+    if (!选择已恢复_) {
+        return;
+    }
+    写选择(上下文_.配置文件(), 选择位置(), 上下文_.计划引擎->计划员(),
+           上下文_.刷新周期->计划板().已选玩法());
 }
 
 void 类_程序流程::首次刷新(完成处理 完成) {

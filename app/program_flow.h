@@ -7,6 +7,8 @@
 #include <functional>
 #include <string_view>
 
+#include "app/remembered_choice.h"
+
 namespace k3 {
 
 class 类_应用上下文;
@@ -30,13 +32,20 @@ public:
     // `完成` as for 启动.
     void 首次刷新(完成处理 完成);
 
+    // Keeps the planner and the plays that are on for the next start (the buttons laid out by
+    // 启动 restore them); nothing before they were laid out, so a start that failed early leaves
+    // the last choice alone.
+    void 保存选择();
+
 private:
+    选择设置位置 选择位置() const;
     void 布置计划员按钮(QPushButton* 模板);
     void 布置公式按钮(std::string_view 玩法列表, QPushButton* 模板);
 
     类_应用上下文& 上下文_;
     MainWindow* 窗口_ = nullptr; // unbound by the window when it goes
-    QObject 守_;                 // answers are delivered while it lives
+    bool 选择已恢复_ = false;
+    QObject 守_; // answers are delivered while it lives
 };
 
 } // namespace k3

@@ -129,6 +129,8 @@ void 类_刷新周期::补取历史(开奖状态 新) {
         显示当前开奖();
         显示历史();
         重算计划();
+        // The draw arrived, though by the table: it is told like one that came alone.
+        计划板_.报告开奖(新.最新开奖);
     });
 }
 

@@ -247,6 +247,59 @@ TEST_F(程序夹具, AStoredPeriodCountOutsideTheListFallsBackToThree) {
     EXPECT_EQ(文本(控件<QComboBox>(*程序->窗口, "组合框_公式期数")->currentText()), "3");
 }
 
+TEST_F(程序夹具, ThePlannerAndThePlaysSurviveARestart) {
+    std::string 设置;
+    {
+        auto 程序 = 已启动程序();
+        QTest::mouseClick(程序->上下文->计划员矩阵->取按钮_文本("蓝爵计划"), Qt::LeftButton);
+        QTest::mouseClick(公式按钮(*程序, "二同号复选"), Qt::LeftButton);
+        QTest::mouseClick(公式按钮(*程序, "和值大小"), Qt::LeftButton);
+        QTest::mouseClick(公式按钮(*程序, "独胆定1码"), Qt::LeftButton);
+        QTest::mouseClick(公式按钮(*程序, "二同号复选"), Qt::LeftButton);
+        // Closed by its close button, as a user ends the program.
+        QTest::mouseClick(控件<QPushButton>(*程序->窗口, "图形按钮1"), Qt::LeftButton);
+        ASSERT_TRUE(程序->上下文->已请求结束());
+        std::ifstream 文件(程序->目录 / "配置.ini", std::ios::binary);
+        设置.assign(std::istreambuf_iterator<char>(文件), {});
+    }
+    EXPECT_NE(转UTF8(设置).find("计划员=蓝爵计划\r\n已选玩法=和值大小,独胆定1码\r\n"),
+              std::string::npos)
+        << 转UTF8(设置);
+
+    auto 再次 = 新程序();
+    std::ofstream(再次->目录 / "配置.ini", std::ios::binary) << 设置;
+    ASSERT_TRUE(再次->创建());
+    ASSERT_TRUE(再次->首次激活());
+    for (const auto& b : 再次->上下文->计划员矩阵->取所有按钮()[0]) {
+        EXPECT_EQ(b->isChecked(), b->text() == "蓝爵计划") << 文本(b->text());
+    }
+    EXPECT_EQ(再次->上下文->计划引擎->计划员(), "蓝爵计划");
+    for (const auto& 行 : 再次->上下文->公式矩阵->取所有按钮()) {
+        for (const auto& b : 行) {
+            EXPECT_EQ(b->isChecked(), b->text() == "和值大小" || b->text() == "独胆定1码")
+                << 文本(b->text());
+        }
+    }
+    EXPECT_EQ(计划框(*再次), 重新计算(*再次, "蓝爵计划", 3, {"和值大小", "独胆定1码"}));
+    // Switching a restored play off works as for one the user clicked on.
+    QTest::mouseClick(公式按钮(*再次, "和值大小"), Qt::LeftButton);
+    EXPECT_EQ(计划框(*再次), 重新计算(*再次, "蓝爵计划", 3, {"独胆定1码"}));
+}
+
+TEST_F(程序夹具, AStoredChoiceTheProgramNoLongerOffersIsLeftOut) {
+    auto 程序 = 新程序();
+    std::ofstream(程序->目录 / "配置.ini", std::ios::binary) << 转GBK(
+        "[宸衡安徽快3全能版]\r\n计划员=旧计划\r\n已选玩法=,旧玩法,,和值单双，和值单双 ,\r\n");
+    ASSERT_TRUE(程序->创建());
+    ASSERT_TRUE(程序->首次激活());
+    EXPECT_TRUE(程序->上下文->计划员矩阵->取所有按钮()[0][0]->isChecked());
+    EXPECT_EQ(程序->上下文->计划引擎->计划员(), "红马计划");
+    EXPECT_EQ(程序->上下文->刷新周期->计划板().已选玩法(), std::vector<std::string>{"和值单双"});
+    EXPECT_TRUE(公式按钮(*程序, "和值单双")->isChecked());
+    EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"和值单双"}));
+    EXPECT_TRUE(程序->消息框->记录.empty());
+}
+
 TEST_F(程序夹具, CopyPutsThePlanTextOnTheClipboardAndTheBoxTakesNoTyping) {
     auto 程序 = 已启动程序();
     auto& 窗口 = *程序->窗口;

@@ -2,11 +2,13 @@
 #include "tests/gui/program_harness.h"
 
 #include <QThread>
+#include <QTranslator>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "app/hookups.h"
+#include "app/qt_translation.h"
 #include "engine/plan_loader.h"
 #include "platform/ini_file.h"
 #include "platform/system_clock.h"
@@ -18,8 +20,14 @@ QApplication& 应用() {
     static int 参数个数 = 1;
     static char 名[] = "k3_gui_tests";
     static char* 参数[] = {名, nullptr};
-    static QApplication 实例(参数个数, 参数);
-    return 实例;
+    // Never destroyed: among the statics at exit, its clean-up would run after Qt's own caches it
+    // clears (the icon cache a message box fills) are gone.
+    static auto* 实例 = new QApplication(参数个数, 参数);
+    // Qt's own texts in Chinese, as the program's entry loads them.
+    static auto* 翻译 = new QTranslator;
+    static const bool 已装入 = 装入Qt中文翻译(*翻译);
+    (void)已装入;
+    return *实例;
 }
 
 bool 等到(const std::function<bool()>& 条件, int 毫秒) {

@@ -17,7 +17,7 @@
 
 namespace k3::gui {
 
-// The process's one QApplication, on the display the test runs with.
+// The process's one QApplication, on the display the test runs with, with Qt's Chinese texts.
 QApplication& 应用();
 
 // Runs the event loop until `条件` holds or `毫秒` pass; the condition's last answer.
