@@ -270,7 +270,8 @@ TEST_F(程序夹具, ThePlannerAndThePlaysSurviveARestart) {
     std::ofstream(再次->目录 / "配置.ini", std::ios::binary) << 设置;
     ASSERT_TRUE(再次->创建());
     ASSERT_TRUE(再次->首次激活());
-    for (const auto& b : 再次->上下文->计划员矩阵->取所有按钮()[0]) {
+    const auto 计划员 = 再次->上下文->计划员矩阵->取所有按钮();
+    for (const auto& b : 计划员[0]) {
         EXPECT_EQ(b->isChecked(), b->text() == "蓝爵计划") << 文本(b->text());
     }
     EXPECT_EQ(再次->上下文->计划引擎->计划员(), "蓝爵计划");

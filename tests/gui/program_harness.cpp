@@ -20,9 +20,12 @@ QApplication& 应用() {
     static int 参数个数 = 1;
     static char 名[] = "k3_gui_tests";
     static char* 参数[] = {名, nullptr};
-    // Never destroyed: among the statics at exit, its clean-up would run after Qt's own caches it
+    // The test's own entry may have made it already (on a private display). Made here, it is
+    // never destroyed: among the statics at exit, its clean-up would run after Qt's own caches it
     // clears (the icon cache a message box fills) are gone.
-    static auto* 实例 = new QApplication(参数个数, 参数);
+    static auto* 实例 = QCoreApplication::instance()
+                            ? static_cast<QApplication*>(QCoreApplication::instance())
+                            : new QApplication(参数个数, 参数);
     // Qt's own texts in Chinese, as the program's entry loads them.
     static auto* 翻译 = new QTranslator;
     static const bool 已装入 = 装入Qt中文翻译(*翻译);

@@ -1,5 +1,6 @@
-// Test entry for the X11 tests: each process runs its tests on a private Xvfb, so that keys typed
-// here never reach another test's windows.
+// Test entry for the X11 tests and the desktop tests of the program: each process runs its tests
+// on a private Xvfb, so that keys typed, focus taken and notification areas started here never
+// reach another test's windows.
 #include "tests/x11/x11_session.h"
 
 #include <QApplication>
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The session bus, if any, is the desktop's of whoever runs the tests, not this display's: its
+    // notification area or accessibility bridge must not reach into the tests.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const auto 目录 =
             std::filesystem::temp_directory_path() / ("k3-runtime-" + std::to_string(getpid()));
