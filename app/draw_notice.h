@@ -27,9 +27,11 @@ std::string 托盘提示文本(std::string_view 软件名称, const 开奖记录
                          std::string_view 剩余时间);
 
 // Where the switch lives: the main window's settings file and the program's section.
+// Both live in the application context; the path is set when the main window is created, after
+// the notice is made.
 struct 通知设置位置 {
     const std::string& 路径;
-    std::string_view 节;
+    const std::string& 节;
 };
 
 // False only when 开奖通知键 holds "假": a missing or unreadable file leaves notices on.

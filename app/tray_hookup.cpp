@@ -34,8 +34,6 @@ QIcon 托盘图标() {
 
 类_托盘接入::类_托盘接入(类_应用上下文& 上下文)
     : 上下文_(上下文), 托盘_(托盘图标()),
-      // The main window sets its path when it is created, after this: the path is held by
-      // reference and read at each draw.
       通知_(托盘_, 上下文.配置文件(), {上下文.主窗口配置路径, 上下文.版本.软件名称},
             上下文.版本.软件名称) {
     提示时钟_.setObjectName("托盘提示时钟");

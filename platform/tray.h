@@ -12,8 +12,8 @@ public:
     类_托盘(const 类_托盘&) = delete;
     类_托盘& operator=(const 类_托盘&) = delete;
 
-    // True while the desktop has a notification area and the icon sits in it. A desktop whose
-    // area appears later gets the icon then: each call looks again.
+    // True once the desktop has shown a notification area and the icon was put in it. Until
+    // then each call looks again, so an area that appears later gets the icon.
     virtual bool 可用() = 0;
     // The icon's tooltip; kept for the icon when there is no area yet.
     virtual void 置提示(std::string_view 文本) = 0;

@@ -16,17 +16,19 @@ QString 到Q文本(std::string_view 文本) {
 类_Qt托盘::~类_Qt托盘() = default;
 
 bool 类_Qt托盘::可用() {
+    // Once the icon is made, Qt follows the area itself (it puts the icon into an area that
+    // replaces the first) and draws no notice while there is none: the system is asked only
+    // until an area is found.
+    if (图标_) {
+        return true;
+    }
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        // An area that went (its panel ended) takes the icon with it; a new one gets a new icon.
-        图标_.reset();
         return false;
     }
-    if (!图标_) {
-        图标_ = std::make_unique<QSystemTrayIcon>(图像_);
-        图标_->setToolTip(提示_);
-        图标_->show();
-    }
-    return 图标_->isVisible();
+    图标_ = std::make_unique<QSystemTrayIcon>(图像_);
+    图标_->setToolTip(提示_);
+    图标_->show();
+    return true;
 }
 
 void 类_Qt托盘::置提示(std::string_view 文本) {
