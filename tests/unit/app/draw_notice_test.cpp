@@ -185,6 +185,17 @@ TEST_F(判定夹具, AReplayedHistoryJudgesItsNewestDrawAsFeedingItAloneDid) {
     }
 }
 
+TEST_F(判定夹具, TheNoticeComesOnlyOnceTheBroadcastIsDone) {
+    // A notice coming up while the broadcast types would stand between it and the chat window.
+    std::vector<std::string> 顺序;
+    计划板.置群发处理([&](const 类_计划板&) { 顺序.push_back("群发"); });
+    计划板.置开奖处理(
+        [&](const 开奖记录&, const std::vector<玩法判定>&) { 顺序.push_back("通知"); });
+    计划板.切换玩法("和值大小", true);
+    开奖若干(1);
+    EXPECT_EQ(顺序, (std::vector<std::string>{"群发", "群发", "通知"}));
+}
+
 TEST_F(判定夹具, NoPlayOnStillReportsTheDraw) {
     开奖若干(1);
     ASSERT_EQ(收到.size(), 1u);
