@@ -2,8 +2,10 @@
 // the desktop's area, started and stopped by each test that needs one.
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "app/hookups.h"
@@ -137,6 +139,14 @@ TEST_F(托盘夹具, TheIconShowsTheDrawAndEachNewDrawBringsANoticeUntilTheSetti
         有正文 = 有正文 || 标签->text().toStdString() == 通知;
     }
     EXPECT_TRUE(有正文);
+    // The notice beside the icon in trayer's area, for the documentation.
+    if (const char* 文件 = std::getenv("K3_TRAY_NOTICE_SCREENSHOT")) {
+        QTest::qWait(300); // the notice painted
+        const QRect 区域 = 窗口->frameGeometry().united(图标.geometry()).adjusted(-16, -16, 16, 16);
+        const QPixmap 图 = QGuiApplication::primaryScreen()->grabWindow(
+            0, 区域.x(), 区域.y(), 区域.width(), 区域.height());
+        EXPECT_TRUE(图.save(QString::fromLocal8Bit(文件), "PNG")) << 文件;
+    }
     EXPECT_FALSE(窗口->isActiveWindow());
     EXPECT_EQ(QApplication::activeWindow(), &聊天窗口);
     EXPECT_TRUE(托盘->托盘().图标()->toolTip().toStdString().find(开奖行(新)) != std::string::npos);
