@@ -1,4 +1,4 @@
-// A day number as a cycle records it: a short text kept inside the record itself.
+// Day numbers: the issue's place in its day, worked out from the issue's last two characters.
 #pragma once
 
 #include <algorithm>
@@ -10,9 +10,7 @@
 namespace k3 {
 
 // The text of a day number ("001" … "082"; the longest 日内序号 can write, "00" and a negative
-// 32-bit number, fits). A cycle holds three of them, cycles are opened for nearly every draw and
-// kept by the thousand, and a std::string would take twice the room and a library call for
-// every copy.
+// 32-bit number, fits), made without the heap.
 class 日号文本 {
 public:
     日号文本() = default;
@@ -39,5 +37,16 @@ private:
     char 字_[15] = {};
     std::uint8_t 长_ = 0;
 };
+
+// Draws per day: day numbers above it wrap around.
+inline constexpr int 每日期数 = 82;
+
+// The integer value of an issue's last two characters (not bytes: a character may take
+// several), which day numbers count from: -9 … 99.
+std::int8_t 末两位值(std::string_view 期号);
+
+// The day number `偏移` draws after the issue whose last two characters are worth `末两位`,
+// three digits, wrapping after 每日期数.
+日号文本 日内日号(std::int64_t 末两位, std::int64_t 偏移);
 
 } // namespace k3
