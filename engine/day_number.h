@@ -49,4 +49,10 @@ std::int8_t 末两位值(std::string_view 期号);
 // three digits, wrapping after 每日期数.
 日号文本 日内日号(std::int64_t 末两位, std::int64_t 偏移);
 
+// The integer value of that day number's text, without writing it.
+std::int32_t 日号值(std::int64_t 末两位, std::int64_t 偏移);
+
+// Writes that day number's text at `目标`, which has room for 15 bytes; returns its end.
+char* 写日号(char* 目标, std::int64_t 末两位, std::int64_t 偏移);
+
 } // namespace k3

@@ -5,6 +5,7 @@
 
 #include "text/numbers.h"
 #include "text/utf8.h"
+#include <cstring>
 #include <optional>
 
 namespace k3 {
@@ -53,8 +54,6 @@ void 类_计划引擎::清空周期() {
         计划.周期表.clear();
         计划.战绩.清空();
     }
-    // No cycle refers to a drawn-numbers text any more.
-    开奖号文本_.clear();
 }
 
 int 类_计划引擎::查找计划(std::string_view 计划名) const {
@@ -68,19 +67,22 @@ int 类_计划引擎::查找计划(std::string_view 计划名) const {
 
 bool 类_计划引擎::拆开奖号(std::string_view 开奖号, 开奖号列表& 号码) {
     // The splitting rule at ",": a comma is never part of a longer character, and an empty part
-    // after a final comma does not count.
+    // after a final comma does not count. The text is a few bytes: a plain walk is quicker than
+    // a library search per part.
     std::size_t 个数 = 0;
     std::size_t 起点 = 0;
-    while (起点 < 开奖号.size()) {
-        std::size_t 终点 = 开奖号.find(',', 起点);
-        if (终点 == std::string_view::npos) {
-            终点 = 开奖号.size();
+    for (std::size_t i = 0; i <= 开奖号.size(); ++i) {
+        if (i < 开奖号.size() && 开奖号[i] != ',') {
+            continue;
+        }
+        if (i == 开奖号.size() && 起点 == i) {
+            break;
         }
         if (个数 == 3) {
             return false;
         }
-        号码[个数++] = 开奖号.substr(起点, 终点 - 起点);
-        起点 = 终点 + 1;
+        号码[个数++] = 开奖号.substr(起点, i - 起点);
+        起点 = i + 1;
     }
     return 个数 == 3;
 }
@@ -90,6 +92,16 @@ std::string 类_计划引擎::日内序号(std::string_view 期号, int 偏移) 
 }
 
 const std::string* 类_计划引擎::保存开奖号(std::string_view 开奖号) {
+    const auto 一到六 = [](char c) { return c >= '1' && c <= '6'; };
+    if (开奖号.size() == 5 && 开奖号[1] == ',' && 开奖号[3] == ',' && 一到六(开奖号[0]) &&
+        一到六(开奖号[2]) && 一到六(开奖号[4])) {
+        const auto 位 = static_cast<std::size_t>((开奖号[0] - '1') * 36 + (开奖号[2] - '1') * 6 +
+                                                 (开奖号[4] - '1'));
+        if (常见开奖号_[位] == nullptr) {
+            常见开奖号_[位] = &*开奖号文本_.emplace(开奖号).first;
+        }
+        return 常见开奖号_[位];
+    }
     std::string 文本(开奖号);
     if (const auto 已有 = 开奖号文本_.find(文本); 已有 != 开奖号文本_.end()) {
         return &*已有;
@@ -162,40 +174,57 @@ const 类_计划战绩& 类_计划引擎::取计划战绩(std::string_view 计�
     return i == 0 ? 无 : 计划表_[static_cast<std::size_t>(i - 1)].战绩;
 }
 
+namespace {
+
+char* 写入(char* 目标, std::string_view 文本) {
+    std::memcpy(目标, 文本.data(), 文本.size());
+    return 目标 + 文本.size();
+}
+
+} // namespace
+
 std::string 类_计划引擎::取计划文本(std::string_view 计划名) const {
     const int i = 查找计划(计划名);
     if (i == 0) {
         return {};
     }
     const 计划记录& 计划 = 计划表_[static_cast<std::size_t>(i - 1)];
-    // Appended piece by piece: with long histories this text runs to many thousands of lines,
-    // and the texts are rendered after every recomputation, so what every line of a plan shares
-    // is put together once.
-    const std::string 名 = 计划员_ + 计划.计划名 + (计划.显示方式 == 2 ? " " : "【");
-    std::string 文本;
-    文本.reserve(计划.周期表.size() * (名.size() + 64));
+    // With long histories this text runs to many thousands of lines, and the texts are rendered
+    // after every recomputation: what every line of a plan shares is put together once, and the
+    // lines are written into room made for the longest they could be rather than appended piece
+    // by piece, each append a check and a library call.
+    const std::string 名 = "期 "s + 计划员_ + 计划.计划名 + (计划.显示方式 == 2 ? " " : "【");
+    // Three day numbers of up to 15 bytes and the fixed pieces of a line, "-", "】 ", "<",
+    // "期-" and ">→中\r\n", take less than this beside the name, prediction and drawn numbers.
+    constexpr std::size_t 一行另有 = 64;
+    std::size_t 最长 = 0;
     for (const 周期记录& c : 计划.周期表) {
-        文本 += c.起始期();
+        最长 += 一行另有 + 名.size() + c.预测().size() + c.核对号().size();
+    }
+    std::string 文本(最长, '\0');
+    char* p = 文本.data();
+    for (const 周期记录& c : 计划.周期表) {
+        p = 写日号(p, c.开启末两位, 1);
         if (计划.期数 != 1) {
-            文本 += '-';
-            文本 += c.结束期();
+            *p++ = '-';
+            p = 写日号(p, c.开启末两位, c.期数);
         }
-        文本 += "期 "sv;
-        文本 += 名;
+        p = 写入(p, 名);
         if (计划.显示方式 != 2) {
-            文本 += c.预测();
-            文本 += "】 "sv;
+            p = 写入(p, c.预测());
+            p = 写入(p, "】 "sv);
         }
         if (c.状态 == 2 || (c.状态 == 1 && 计划.期数 == 1)) {
-            文本 += '<';
-            文本 += c.核对期();
-            文本 += "期-"sv;
-            文本 += c.核对号();
-            文本 += c.状态 == 2 ? ">→中\r\n"sv : ">→无\r\n"sv;
+            *p++ = '<';
+            p = 写日号(p, c.核对末两位, 0);
+            p = 写入(p, "期-"sv);
+            p = 写入(p, c.核对号());
+            p = 写入(p, c.状态 == 2 ? ">→中\r\n"sv : ">→无\r\n"sv);
         } else {
-            文本 += c.状态 == 1 ? "挂\r\n"sv : "等开\r\n"sv;
+            p = 写入(p, c.状态 == 1 ? "挂\r\n"sv : "等开\r\n"sv);
         }
     }
+    文本.resize(static_cast<std::size_t>(p - 文本.data()));
     if (计划.显示方式 == 2 && !计划.周期表.empty()) {
         文本 += "\r\n\r\n ";
         文本 += 计划.周期表.back().预测();

@@ -1,6 +1,7 @@
 // The plan engine: plans, their prediction cycles, judging each draw and rendering plan texts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -94,12 +95,11 @@ private:
     // last cycle's end is remembered for the period count asked.
     class 期号跨度 {
     public:
-        explicit 期号跨度(std::string_view 期号)
-            : 末两位(末两位值(期号)), 日(到整数(日内日号(末两位, 0))) {}
+        explicit 期号跨度(std::string_view 期号) : 末两位(末两位值(期号)), 日(日号值(末两位, 0)) {}
         // The integer value of the day number of the last draw a cycle opened here covers.
         std::int32_t 结束日(int 期数) {
             if (期数 != 期数_ || !已算_) {
-                结束日_ = 到整数(日内日号(末两位, 期数));
+                结束日_ = 日号值(末两位, 期数);
                 期数_ = 期数;
                 已算_ = true;
             }
@@ -125,9 +125,10 @@ private:
     std::string 计划员_;
     std::int32_t 计划员种子_ = 0;
     std::vector<计划记录> 计划表_;
-    // Every drawn-numbers text a cycle refers to: a few hundred different ones at most for
-    // draws of three numbers 1 … 6.
+    // Every drawn-numbers text a cycle refers to, kept for the engine's life: a few hundred at
+    // most, since draws repeat them; those of three numbers 1 … 6 are also found by position.
     std::unordered_set<std::string> 开奖号文本_;
+    std::array<const std::string*, 216> 常见开奖号_{};
     bool 连挂清空_ = true;
 };
 

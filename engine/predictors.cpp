@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "engine/lcg.h"
 #include "text/numbers.h"
@@ -129,6 +128,19 @@ unsigned 两位号码文本的数字(unsigned 号码集) {
     return 号码集 == 0 ? 0u : 号码集 | 1u;
 }
 
+// How many numbers a set of numbers 1 … 6 holds; std::popcount is a library call on processors
+// the build cannot assume to count bits themselves.
+int 号码个数(unsigned 集合) {
+    static constexpr auto 表 = [] {
+        std::array<std::uint8_t, 128> 个数{};
+        for (unsigned i = 1; i < 个数.size(); ++i) {
+            个数[i] = static_cast<std::uint8_t>(个数[i & (i - 1)] + 1);
+        }
+        return 个数;
+    }();
+    return 表[集合 & 0x7Eu];
+}
+
 // The texts of all sets of numbers 1 … 6 in one format, made once: a prediction is drawn for
 // nearly every draw, and a set has only 64 possible texts.
 class 号码集文本表 {
@@ -199,6 +211,15 @@ void 类_同号预测::写文本() {
     }
 }
 
+bool 类_同号预测::验证(const 开奖号码& 号码, const 预测项& 预测) const {
+    if (号码.数字集 == 0) {
+        return 验证预测(号码.号码, *预测.文本);
+    }
+    // Three single digits join into three characters, put together without the heap.
+    const char 连号[3] = {号码.号码[0][0], 号码.号码[1][0], 号码.号码[2][0]};
+    return 含有(std::string_view(连号, 3), *预测.文本);
+}
+
 bool 类_同号预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
     std::string 连号;
     for (const std::string_view n : 号码) {
@@ -227,7 +248,7 @@ bool 类_不同号预测::验证(const 开奖号码& 号码, const 预测项& �
         return 验证预测(号码.号码, *预测.文本);
     }
     // Each part of the prediction is one number 1 … 6: a part is drawn when its digit is.
-    return std::popcount(预测.码 & 号码.数字集) >= 命中数_;
+    return 号码个数(预测.码 & 号码.数字集) >= 命中数_;
 }
 
 bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
@@ -271,6 +292,18 @@ std::int64_t 类_和值预测::取和值(const 开奖号列表& 号码) const {
     return 和值(号码, 起始位置_, 位数_);
 }
 
+std::int64_t 类_和值预测::取和值(const 开奖号码& 号码) const {
+    if (号码.数字集 == 0 || 起始位置_ < 1 || 位数_ < 0 || 位数_ > 4 - 起始位置_) {
+        return 取和值(号码.号码);
+    }
+    // Single digits at positions within the draw: their values are the characters'.
+    std::int64_t 和 = 0;
+    for (int p = 起始位置_; p < 起始位置_ + 位数_; ++p) {
+        和 += 号码.号码[static_cast<std::size_t>(p - 1)][0] - '0';
+    }
+    return 和;
+}
+
 // The choices of the two sum plays are drawn as 1 or 2 and kept as that number.
 预测项 类_和值单双预测::下期预测(std::uint32_t 种子) const {
     类_随机数发生器 发生器(种子);
@@ -284,7 +317,7 @@ bool 类_和值单双预测::验证预测(const 开奖号列表& 号码, std::st
 }
 
 bool 类_和值单双预测::验证(const 开奖号码& 号码, const 预测项& 预测) const {
-    return 预测.码 == (取和值(号码.号码) % 2 == 0 ? 2u : 1u);
+    return 预测.码 == (取和值(号码) % 2 == 0 ? 2u : 1u);
 }
 
 std::unique_ptr<类_预测接口> 类_和值单双预测::克隆() const {
@@ -301,7 +334,7 @@ bool 类_和值大小预测::验证预测(const 开奖号列表& 号码, std::st
 }
 
 bool 类_和值大小预测::验证(const 开奖号码& 号码, const 预测项& 预测) const {
-    return 预测.码 == (取和值(号码.号码) <= 10 ? 1u : 2u);
+    return 预测.码 == (取和值(号码) <= 10 ? 1u : 2u);
 }
 
 std::unique_ptr<类_预测接口> 类_和值大小预测::克隆() const {
@@ -311,22 +344,57 @@ std::unique_ptr<类_预测接口> 类_和值大小预测::克隆() const {
 void 类_独胆预测::设置参数(int 码数, std::string 计划名) {
     码数_ = 码数;
     置计划名(std::move(计划名));
+    写文本表();
+}
+
+int 类_独胆预测::个数() const {
+    return std::max(码数_, 1);
+}
+
+void 类_独胆预测::写文本表() {
+    文本表_.clear();
+    if (个数() > 3) {
+        return;
+    }
+    std::size_t 总数 = 1;
+    for (int i = 0; i < 个数(); ++i) {
+        总数 *= 6;
+    }
+    文本表_.resize(总数);
+    for (std::size_t 序 = 0; 序 < 总数; ++序) {
+        // The numbers are the digits of 序 in base 6, the first drawn the most significant.
+        std::size_t 权 = 总数 / 6;
+        for (int i = 0; i < 个数(); ++i, 权 /= 6) {
+            if (i > 0) {
+                文本表_[序] += ',';
+            }
+            追加两位数(文本表_[序], static_cast<int>(序 / 权 % 6) + 1);
+        }
+    }
 }
 
 预测项 类_独胆预测::下期预测(std::uint32_t 种子) const {
     类_随机数发生器 发生器(种子);
-    std::string 结果;
     unsigned 集合 = 0;
-    for (int i = 1; i <= 码数_ - 1; ++i) {
+    if (!文本表_.empty()) {
+        std::size_t 序 = 0;
+        for (int i = 0; i < 个数(); ++i) {
+            const int n = 发生器.随机整数(1, 6);
+            序 = 序 * 6 + static_cast<std::size_t>(n - 1);
+            集合 |= 1u << n;
+        }
+        return {&文本表_[序], 集合};
+    }
+    std::string 结果;
+    for (int i = 0; i < 个数(); ++i) {
         const int n = 发生器.随机整数(1, 6);
+        if (i > 0) {
+            结果 += ',';
+        }
         追加两位数(结果, n);
-        结果 += ',';
         集合 |= 1u << n;
     }
-    const int n = 发生器.随机整数(1, 6);
-    追加两位数(结果, n);
-    集合 |= 1u << n;
-    return {&*文本_.insert(std::move(结果)).first, 集合};
+    return {&*其他文本_.insert(std::move(结果)).first, 集合};
 }
 
 bool 类_独胆预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {

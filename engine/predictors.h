@@ -91,6 +91,7 @@ public:
     void 设置参数(int 同号数, std::string 计划名);
     预测项 下期预测(std::uint32_t 种子) const override;
     bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
+    bool 验证(const 开奖号码& 号码, const 预测项& 预测) const override;
     std::unique_ptr<类_预测接口> 克隆() const override;
 
 private:
@@ -121,6 +122,7 @@ public:
 
 protected:
     std::int64_t 取和值(const 开奖号列表& 号码) const;
+    std::int64_t 取和值(const 开奖号码& 号码) const;
 
 private:
     int 起始位置_ = 1;
@@ -145,6 +147,7 @@ public:
 
 class 类_独胆预测 final : public 类_预测接口 {
 public:
+    类_独胆预测() { 写文本表(); }
     void 设置参数(int 码数, std::string 计划名);
     预测项 下期预测(std::uint32_t 种子) const override;
     bool 验证预测(const 开奖号列表& 号码, std::string_view 预测) const override;
@@ -152,10 +155,16 @@ public:
     std::unique_ptr<类_预测接口> 克隆() const override;
 
 private:
+    // The numbers a prediction draws: 码数, and one below that.
+    int 个数() const;
+    // The texts of every prediction of up to three numbers (36 for the two the edition's plays
+    // draw), found by the numbers drawn; empty for longer ones.
+    void 写文本表();
+
     int 码数_ = 1;
-    // The texts of the predictions drawn so far, each kept once: a cycle refers to its text
-    // here. There are only 36 of them for the two numbers the edition's plays draw.
-    mutable std::unordered_set<std::string> 文本_;
+    std::vector<std::string> 文本表_;
+    // Texts of more numbers, each kept once as it is first drawn: a cycle refers to its text.
+    mutable std::unordered_set<std::string> 其他文本_;
 };
 
 // True when a predictor of this kind can serve the parameters: every position read lies within
