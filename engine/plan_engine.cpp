@@ -68,7 +68,12 @@ int 类_计划引擎::查找计划(std::string_view 计划名) const {
 bool 类_计划引擎::拆开奖号(std::string_view 开奖号, 开奖号列表& 号码) {
     // The splitting rule at ",": a comma is never part of a longer character, and an empty part
     // after a final comma does not count. The text is a few bytes: a plain walk is quicker than
-    // a library search per part.
+    // a library search per part; three one-character numbers need no walk at all.
+    if (开奖号.size() == 5 && 开奖号[1] == ',' && 开奖号[3] == ',' && 开奖号[0] != ',' &&
+        开奖号[2] != ',' && 开奖号[4] != ',') {
+        号码 = {开奖号.substr(0, 1), 开奖号.substr(2, 1), 开奖号.substr(4, 1)};
+        return true;
+    }
     std::size_t 个数 = 0;
     std::size_t 起点 = 0;
     for (std::size_t i = 0; i <= 开奖号.size(); ++i) {
@@ -144,11 +149,13 @@ void 类_计划引擎::录入开奖(std::string_view 期号, std::string_view �
         c.已核对 = true;
         c.核对末两位 = 跨度.末两位;
         const bool 中 = 计划.预测器->验证(号码, c.预测值);
-        if (!中 && d != 计划.结束日) {
-            c.状态 = 0;
+        // One test where `||` would make two: whether a draw hits is as good as a coin toss to
+        // the processor, and each wrong guess costs more than the rest of this step.
+        const bool 关闭 = 中 | (d == 计划.结束日);
+        c.状态 = static_cast<std::uint8_t>(关闭 + 中);
+        if (!关闭) {
             continue;
         }
-        c.状态 = 中 ? 2 : 1;
         if (核对号 == nullptr) {
             核对号 = 保存开奖号(开奖号);
         }

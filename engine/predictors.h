@@ -25,6 +25,8 @@ struct 开奖号码 {
     // The drawn digits as a set (bit d for digit d) when every number is a single digit, as
     // nearly every draw has them; 0 otherwise.
     unsigned 数字集 = 0;
+    // Each number's digit as a set of one, when 数字集 is not 0.
+    std::array<unsigned, 3> 位数字{};
 };
 
 // A prediction as a cycle keeps it: its text, kept once by the predictor that drew it and alive

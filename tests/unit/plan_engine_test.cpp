@@ -186,7 +186,7 @@ TEST_F(和值大小计划, CyclesFollowDayNumbersAndWrapAfterEightyTwo) {
 
 TEST_F(和值大小计划, IgnoresDrawsWithoutThreeNumbersOrWithSerialZero) {
     for (const auto& [号, 序号] : std::vector<std::pair<std::string, int>>{
-             {"1,2,3", 0}, {"1,2", 5}, {"1,2,3,4", 5}, {"", 5}, {"1,,2,3", 5}}) {
+             {"1,2,3", 0}, {"1,2", 5}, {"1,2,3,4", 5}, {"", 5}, {"1,,2,3", 5}, {",,,,,", 5}}) {
         引擎.录入开奖("001", 号, 序号);
     }
     EXPECT_TRUE(计划().周期表.empty());
