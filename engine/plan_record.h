@@ -17,7 +17,7 @@ public:
     // A closed cycle: a hit (中) or a miss (挂, "→无" included). Runs for every closed cycle
     // while a history is fed, so it only notes the result; the runs are counted when asked for.
     void 记入(bool 中) {
-        结果_.push_back(中 ? 周期结果::中 : 周期结果::挂);
+        结果_.push_back(中);
         中_ += 中;
     }
     void 清空();
@@ -31,13 +31,15 @@ public:
     int 最大连挂() const { return 最长连续(周期结果::挂); }
     int 最大连中() const { return 最长连续(周期结果::中); }
     // Every closed cycle's result in order, oldest first.
-    const std::vector<周期结果>& 结果序列() const { return 结果_; }
+    std::vector<周期结果> 结果序列() const;
 
 private:
     int 最长连续(周期结果 结果) const;
 
     int 中_ = 0;
-    std::vector<周期结果> 结果_;
+    // One bit a cycle, true for a hit: a long history closes thousands of cycles per plan, and
+    // each 4 KB of them is a fresh page for a short process such as k3plan.
+    std::vector<bool> 结果_;
 };
 
 // 中 ÷ 周期 × 100 rounded half up to one decimal and followed by "%" ("66.7%", "100.0%"); "-"
