@@ -122,6 +122,26 @@ TEST_F(和值大小计划, CountsEveryClosedCycleInItsRecordThoseClearedFromTheL
     EXPECT_EQ(引擎.取计划战绩("没有").周期(), 0);
 }
 
+// Long records: runs and the sequence carry across every 64th cycle.
+TEST(类_计划战绩, KeepsLongSequencesWhole) {
+    类_计划战绩 战绩;
+    std::vector<周期结果> 期望;
+    for (int i = 0; i < 130; ++i) {
+        const bool 中 = i % 7 == 0 || (i >= 60 && i < 70);
+        战绩.记入(中);
+        期望.push_back(中 ? 周期结果::中 : 周期结果::挂);
+    }
+    EXPECT_EQ(战绩.结果序列(), 期望);
+    EXPECT_EQ(战绩.最大连中(), 11); // 60 … 70
+    EXPECT_EQ(战绩.最大连挂(), 6);
+    EXPECT_EQ(战绩.当前连挂(), 3); // after 126
+    EXPECT_EQ(战绩.周期(), 130);
+    战绩.清空();
+    战绩.记入(false);
+    EXPECT_EQ(战绩.结果序列(), std::vector<周期结果>{周期结果::挂});
+    EXPECT_EQ(战绩.最大连中(), 0);
+}
+
 TEST(命中率文本, RoundsHalfUpToOneDecimal) {
     const std::pair<std::vector<bool>, const char*> 例表[] = {
         {{true, true, false}, "66.7%"},
