@@ -29,12 +29,18 @@ void 追加两位数(std::string& 文本, int x) {
 unsigned 抽取不同号(std::uint32_t 种子, int 个数) {
     类_随机数发生器 发生器(种子);
     unsigned 集合 = 0;
-    // A number already in the set adds nothing; counting without a branch per number spares the
-    // processor a guess it would get wrong half the time.
-    for (int 已有 = 0; 已有 < 个数;) {
-        const unsigned 位 = 1u << 发生器.随机整数(1, 6);
-        已有 += (集合 & 位) == 0;
-        集合 |= 位;
+    int 已有 = 0;
+    // How many draws it takes is a matter of chance, and a loop that stops at the last one
+    // leaves the processor a wrong guess nearly every time. Draws go in rounds of twice the
+    // count, which finish the set more than nine times in ten; a draw after the set is full
+    // changes nothing, and no draw decides a branch.
+    while (已有 < 个数) {
+        for (int i = 0; i < 2 * 个数; ++i) {
+            const unsigned 位 = 1u << 发生器.随机整数(1, 6);
+            const bool 未满 = 已有 < 个数;
+            已有 += 未满 & ((集合 & 位) == 0);
+            集合 |= 未满 ? 位 : 0u;
+        }
     }
     return 集合;
 }
