@@ -52,7 +52,27 @@ std::int8_t 末两位值(std::string_view 期号);
 // The integer value of that day number's text, without writing it.
 std::int32_t 日号值(std::int64_t 末两位, std::int64_t 偏移);
 
-// Writes that day number's text at `目标`, which has room for 15 bytes; returns its end.
-char* 写日号(char* 目标, std::int64_t 末两位, std::int64_t 偏移);
+// The number a day number writes: `偏移` draws after the issue, wrapping after 每日期数.
+inline std::int64_t 日内位置(std::int64_t 末两位, std::int64_t 偏移) {
+    const std::int64_t x = 末两位 + 偏移;
+    // Repeated subtraction, done in one step so that a huge offset cannot spin.
+    return x > 每日期数 ? (x - 1) % 每日期数 + 1 : x;
+}
+
+// Writes the text of a day number that is not three digits; 写日号 for the rest.
+char* 写其他日号(char* 目标, std::int64_t x);
+
+// Writes that day number's text at `目标`, which has room for 15 bytes; returns its end. Plan
+// texts write three per line, so the usual case is written here, where it is inlined.
+inline char* 写日号(char* 目标, std::int64_t 末两位, std::int64_t 偏移) {
+    const std::int64_t x = 日内位置(末两位, 偏移);
+    if (x < 0 || x >= 1000) {
+        return 写其他日号(目标, x);
+    }
+    目标[0] = static_cast<char>('0' + x / 100);
+    目标[1] = static_cast<char>('0' + x / 10 % 10);
+    目标[2] = static_cast<char>('0' + x % 10);
+    return 目标 + 3;
+}
 
 } // namespace k3

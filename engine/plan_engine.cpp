@@ -6,6 +6,7 @@
 #include "text/numbers.h"
 #include "text/utf8.h"
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace k3 {
@@ -208,8 +209,9 @@ std::string 类_计划引擎::取计划文本(std::string_view 计划名) const 
     for (const 周期记录& c : 计划.周期表) {
         最长 += 一行另有 + 名.size() + c.预测().size() + c.核对号().size();
     }
-    std::string 文本(最长, '\0');
-    char* p = 文本.data();
+    // Room left as it is: filling it first would write the text twice.
+    const auto 行 = std::make_unique_for_overwrite<char[]>(最长);
+    char* p = 行.get();
     for (const 周期记录& c : 计划.周期表) {
         p = 写日号(p, c.开启末两位, 1);
         if (计划.期数 != 1) {
@@ -231,7 +233,7 @@ std::string 类_计划引擎::取计划文本(std::string_view 计划名) const 
             p = 写入(p, c.状态 == 1 ? "挂\r\n"sv : "等开\r\n"sv);
         }
     }
-    文本.resize(static_cast<std::size_t>(p - 文本.data()));
+    std::string 文本(行.get(), p);
     if (计划.显示方式 == 2 && !计划.周期表.empty()) {
         文本 += "\r\n\r\n ";
         文本 += 计划.周期表.back().预测();

@@ -202,6 +202,12 @@ TEST_F(和值大小计划, CyclesFollowDayNumbersAndWrapAfterEightyTwo) {
     EXPECT_EQ(引擎.日内序号("5", 0), "005");
     EXPECT_EQ(引擎.日内序号("099", 0), "017");
     EXPECT_EQ(引擎.日内序号("00", 0), "000");
+    EXPECT_EQ(引擎.日内序号("-5", 0), "00-5"); // no service writes it, but the text follows
+
+    // Such a day number in a plan text.
+    引擎.清空周期();
+    引擎.录入开奖("-5", "1,1,1", 7);
+    EXPECT_EQ(引擎.取计划文本("和值大小").rfind("00-5-00-3期 红马计划和值大小【", 0), 0u);
 }
 
 TEST_F(和值大小计划, IgnoresDrawsWithoutThreeNumbersOrWithSerialZero) {
