@@ -32,8 +32,9 @@ unsigned 抽取不同号(std::uint32_t 种子, int 个数) {
     int 已有 = 0;
     // How many draws it takes is a matter of chance, and a loop that stops at the last one
     // leaves the processor a wrong guess nearly every time. Draws go in rounds of twice the
-    // count, which finish the set more than nine times in ten; a draw after the set is full
-    // changes nothing, and no draw decides a branch.
+    // count, which finish a set of two to four numbers, as the edition's plays draw them, more
+    // than nine times in ten; a draw after the set is full changes nothing, and no draw decides
+    // a branch.
     while (已有 < 个数) {
         for (int i = 0; i < 2 * 个数; ++i) {
             const unsigned 位 = 1u << 发生器.随机整数(1, 6);
