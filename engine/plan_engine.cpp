@@ -6,7 +6,6 @@
 #include "text/numbers.h"
 #include "text/utf8.h"
 #include <cstring>
-#include <memory>
 #include <optional>
 
 namespace k3 {
@@ -201,7 +200,10 @@ std::string 类_计划引擎::取计划文本(std::string_view 计划名) const 
     // after every recomputation: what every line of a plan shares is put together once, and the
     // lines are written into room made for the longest they could be rather than appended piece
     // by piece, each append a check and a library call.
-    const std::string 名 = "期 "s + 计划员_ + 计划.计划名 + (计划.显示方式 == 2 ? " " : "【");
+    const std::string_view 名尾 = 计划.显示方式 == 2 ? " "sv : "【"sv;
+    std::string 名;
+    名.reserve(4 + 计划员_.size() + 计划.计划名.size() + 名尾.size());
+    名.append("期 "sv).append(计划员_).append(计划.计划名).append(名尾);
     // Three day numbers of up to 15 bytes and the fixed pieces of a line, "-", "】 ", "<",
     // "期-" and ">→中\r\n", take less than this beside the name, prediction and drawn numbers.
     constexpr std::size_t 一行另有 = 64;
@@ -209,9 +211,8 @@ std::string 类_计划引擎::取计划文本(std::string_view 计划名) const 
     for (const 周期记录& c : 计划.周期表) {
         最长 += 一行另有 + 名.size() + c.预测().size() + c.核对号().size();
     }
-    // Room left as it is: filling it first would write the text twice.
-    const auto 行 = std::make_unique_for_overwrite<char[]>(最长);
-    char* p = 行.get();
+    std::string 文本(最长, '\0');
+    char* p = 文本.data();
     for (const 周期记录& c : 计划.周期表) {
         p = 写日号(p, c.开启末两位, 1);
         if (计划.期数 != 1) {
@@ -233,7 +234,7 @@ std::string 类_计划引擎::取计划文本(std::string_view 计划名) const 
             p = 写入(p, c.状态 == 1 ? "挂\r\n"sv : "等开\r\n"sv);
         }
     }
-    std::string 文本(行.get(), p);
+    文本.resize(static_cast<std::size_t>(p - 文本.data()));
     if (计划.显示方式 == 2 && !计划.周期表.empty()) {
         文本 += "\r\n\r\n ";
         文本 += 计划.周期表.back().预测();
