@@ -29,12 +29,19 @@ void 追加两位数(std::string& 文本, int x) {
 unsigned 抽取不同号(std::uint32_t 种子, int 个数) {
     类_随机数发生器 发生器(种子);
     unsigned 集合 = 0;
-    // A number already in the set adds nothing; counting without a branch per number spares the
-    // processor a guess it would get wrong half the time.
-    for (int 已有 = 0; 已有 < 个数;) {
-        const unsigned 位 = 1u << 发生器.随机整数(1, 6);
-        已有 += (集合 & 位) == 0;
-        集合 |= 位;
+    int 已有 = 0;
+    // How many draws it takes is a matter of chance, and a loop that stops at the last one
+    // leaves the processor a wrong guess nearly every time. Draws go in rounds of twice the
+    // count, which finish a set of two to four numbers, as the edition's plays draw them, more
+    // than nine times in ten; a draw after the set is full changes nothing, and no draw decides
+    // a branch.
+    while (已有 < 个数) {
+        for (int i = 0; i < 2 * 个数; ++i) {
+            const unsigned 位 = 1u << 发生器.随机整数(1, 6);
+            const bool 未满 = 已有 < 个数;
+            已有 += 未满 & ((集合 & 位) == 0);
+            集合 |= 未满 ? 位 : 0u;
+        }
     }
     return 集合;
 }
@@ -112,7 +119,7 @@ unsigned 数字位(char c) {
 // The drawn numbers as a set of digits, when each is a single digit; 0 when one is not.
 unsigned 单数字集合(const 开奖号列表& 号码) {
     unsigned 集合 = 0;
-    for (const std::string& n : 号码) {
+    for (const std::string_view n : 号码) {
         const unsigned 位 = n.size() == 1 ? 数字位(n[0]) : 0u;
         if (位 == 0) {
             return 0;
@@ -120,6 +127,25 @@ unsigned 单数字集合(const 开奖号列表& 号码) {
         集合 |= 位;
     }
     return 集合;
+}
+
+// Every 位定 and 独胆 text writes its numbers 1 … 6 with two digits ("01 05", "03,05"): it holds
+// the digit 0 and those of its numbers, and no other digit.
+unsigned 两位号码文本的数字(unsigned 号码集) {
+    return 号码集 == 0 ? 0u : 号码集 | 1u;
+}
+
+// How many numbers a set of numbers 1 … 6 holds; std::popcount is a library call on processors
+// the build cannot assume to count bits themselves.
+int 号码个数(unsigned 集合) {
+    static constexpr auto 表 = [] {
+        std::array<std::uint8_t, 128> 个数{};
+        for (unsigned i = 1; i < 个数.size(); ++i) {
+            个数[i] = static_cast<std::uint8_t>(个数[i & (i - 1)] + 1);
+        }
+        return 个数;
+    }();
+    return 表[集合 & 0x7Eu];
 }
 
 // The texts of all sets of numbers 1 … 6 in one format, made once: a prediction is drawn for
@@ -131,13 +157,26 @@ public:
             文本_[集合] = 连接(集合, 分隔, 两位);
         }
     }
-    const std::string& operator[](unsigned 集合) const { return 文本_[集合 & 0x7Eu]; }
+    预测项 operator[](unsigned 集合) const { return {&文本_[集合 & 0x7Eu], 集合 & 0x7Eu}; }
 
 private:
     std::array<std::string, 128> 文本_;
 };
 
+const std::string 单文本 = "单";
+const std::string 双文本 = "双";
+const std::string 小文本 = "小";
+const std::string 大文本 = "大";
+
 } // namespace
+
+开奖号码::开奖号码(const 开奖号列表& 号码值) : 号码(号码值), 数字集(单数字集合(号码值)) {
+    if (数字集 != 0) {
+        for (std::size_t i = 0; i < 号码.size(); ++i) {
+            位数字[i] = 数字位(号码[i][0]);
+        }
+    }
+}
 
 void 类_位定预测::设置参数(int 位置, int 码数, std::string 计划名) {
     位置_ = 位置;
@@ -146,7 +185,7 @@ void 类_位定预测::设置参数(int 位置, int 码数, std::string 计划�
     置显示方式(码数 > 3 ? 1 : 2);
 }
 
-std::string 类_位定预测::取下期预测(std::uint32_t 种子) const {
+预测项 类_位定预测::下期预测(std::uint32_t 种子) const {
     static const 号码集文本表 文本(' ', true);
     return 文本[抽取不同号(种子, 码数_)];
 }
@@ -155,24 +194,47 @@ bool 类_位定预测::验证预测(const 开奖号列表& 号码, std::string_v
     return 含有(预测, 位置号(号码, 位置_));
 }
 
+bool 类_位定预测::验证(const 开奖号码& 号码, const 预测项& 预测) const {
+    if (号码.数字集 == 0 || 位置_ < 1 || 位置_ > 3) {
+        return 验证预测(号码.号码, *预测.文本);
+    }
+    return (两位号码文本的数字(预测.码) & 号码.位数字[static_cast<std::size_t>(位置_ - 1)]) != 0;
+}
+
 std::unique_ptr<类_预测接口> 类_位定预测::克隆() const {
     return std::make_unique<类_位定预测>(*this);
 }
 
 void 类_同号预测::设置参数(int 同号数, std::string 计划名) {
     同号数_ = 同号数;
+    写文本();
     置计划名(std::move(计划名));
 }
 
-std::string 类_同号预测::取下期预测(std::uint32_t 种子) const {
+预测项 类_同号预测::下期预测(std::uint32_t 种子) const {
     类_随机数发生器 发生器(种子);
     const int x = 发生器.随机整数(1, 6);
-    return std::string(static_cast<std::size_t>(std::max(同号数_, 0)), static_cast<char>('0' + x));
+    return {&文本_[static_cast<std::size_t>(x)], 1u << x};
+}
+
+void 类_同号预测::写文本() {
+    for (std::size_t x = 1; x < 文本_.size(); ++x) {
+        文本_[x].assign(static_cast<std::size_t>(std::max(同号数_, 0)), static_cast<char>('0' + x));
+    }
+}
+
+bool 类_同号预测::验证(const 开奖号码& 号码, const 预测项& 预测) const {
+    if (号码.数字集 == 0) {
+        return 验证预测(号码.号码, *预测.文本);
+    }
+    // Three single digits join into three characters, put together without the heap.
+    const char 连号[3] = {号码.号码[0][0], 号码.号码[1][0], 号码.号码[2][0]};
+    return 含有(std::string_view(连号, 3), *预测.文本);
 }
 
 bool 类_同号预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
     std::string 连号;
-    for (const auto& n : 号码) {
+    for (const std::string_view n : 号码) {
         连号 += n;
     }
     return 含有(连号, 预测);
@@ -188,9 +250,17 @@ void 类_不同号预测::设置参数(int 命中数, int 选号数, std::string
     置计划名(std::move(计划名));
 }
 
-std::string 类_不同号预测::取下期预测(std::uint32_t 种子) const {
+预测项 类_不同号预测::下期预测(std::uint32_t 种子) const {
     static const 号码集文本表 文本(',', false);
     return 文本[抽取不同号(种子, 选号数_)];
+}
+
+bool 类_不同号预测::验证(const 开奖号码& 号码, const 预测项& 预测) const {
+    if (号码.数字集 == 0) {
+        return 验证预测(号码.号码, *预测.文本);
+    }
+    // Each part of the prediction is one number 1 … 6: a part is drawn when its digit is.
+    return 号码个数(预测.码 & 号码.数字集) >= 命中数_;
 }
 
 bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
@@ -210,7 +280,7 @@ bool 类_不同号预测::验证预测(const 开奖号列表& 号码, std::strin
             个数 += 部分.size() == 1 && (数字集 & 数字位(部分[0])) != 0;
         } else {
             bool 已开 = false;
-            for (const std::string& n : 号码) {
+            for (const std::string_view n : 号码) {
                 已开 |= 相等(n, 部分);
             }
             个数 += 已开;
@@ -234,28 +304,49 @@ std::int64_t 类_和值预测::取和值(const 开奖号列表& 号码) const {
     return 和值(号码, 起始位置_, 位数_);
 }
 
-std::string 类_和值单双预测::取下期预测(std::uint32_t 种子) const {
+std::int64_t 类_和值预测::取和值(const 开奖号码& 号码) const {
+    if (号码.数字集 == 0 || 起始位置_ < 1 || 位数_ < 0 || 位数_ > 4 - 起始位置_) {
+        return 取和值(号码.号码);
+    }
+    // Single digits at positions within the draw: their values are the characters'.
+    std::int64_t 和 = 0;
+    for (int p = 起始位置_; p < 起始位置_ + 位数_; ++p) {
+        和 += 号码.号码[static_cast<std::size_t>(p - 1)][0] - '0';
+    }
+    return 和;
+}
+
+// The choices of the two sum plays are drawn as 1 or 2 and kept as that number.
+预测项 类_和值单双预测::下期预测(std::uint32_t 种子) const {
     类_随机数发生器 发生器(种子);
-    return 发生器.随机整数(1, 2) == 1 ? "单" : "双";
+    return 发生器.随机整数(1, 2) == 1 ? 预测项{&单文本, 1} : 预测项{&双文本, 2};
 }
 
 bool 类_和值单双预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
     // The remainder of a whole sum is exactly 0 or ±1, so the tolerance of 1e-7 decides nothing
     // (the sum of three 32-bit values is exact as a double).
-    return 预测 == (取和值(号码) % 2 == 0 ? "双" : "单");
+    return 预测 == (取和值(号码) % 2 == 0 ? 双文本 : 单文本);
+}
+
+bool 类_和值单双预测::验证(const 开奖号码& 号码, const 预测项& 预测) const {
+    return 预测.码 == (取和值(号码) % 2 == 0 ? 2u : 1u);
 }
 
 std::unique_ptr<类_预测接口> 类_和值单双预测::克隆() const {
     return std::make_unique<类_和值单双预测>(*this);
 }
 
-std::string 类_和值大小预测::取下期预测(std::uint32_t 种子) const {
+预测项 类_和值大小预测::下期预测(std::uint32_t 种子) const {
     类_随机数发生器 发生器(种子);
-    return 发生器.随机整数(1, 2) == 1 ? "小" : "大";
+    return 发生器.随机整数(1, 2) == 1 ? 预测项{&小文本, 1} : 预测项{&大文本, 2};
 }
 
 bool 类_和值大小预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
-    return 预测 == (取和值(号码) <= 10 ? "小" : "大");
+    return 预测 == (取和值(号码) <= 10 ? 小文本 : 大文本);
+}
+
+bool 类_和值大小预测::验证(const 开奖号码& 号码, const 预测项& 预测) const {
+    return 预测.码 == (取和值(号码) <= 10 ? 1u : 2u);
 }
 
 std::unique_ptr<类_预测接口> 类_和值大小预测::克隆() const {
@@ -265,22 +356,69 @@ std::unique_ptr<类_预测接口> 类_和值大小预测::克隆() const {
 void 类_独胆预测::设置参数(int 码数, std::string 计划名) {
     码数_ = 码数;
     置计划名(std::move(计划名));
+    写文本表();
 }
 
-std::string 类_独胆预测::取下期预测(std::uint32_t 种子) const {
-    类_随机数发生器 发生器(种子);
-    std::string 结果;
-    for (int i = 1; i <= 码数_ - 1; ++i) {
-        追加两位数(结果, 发生器.随机整数(1, 6));
-        结果 += ',';
+int 类_独胆预测::个数() const {
+    return std::max(码数_, 1);
+}
+
+void 类_独胆预测::写文本表() {
+    文本表_.clear();
+    if (个数() > 3) {
+        return;
     }
-    追加两位数(结果, 发生器.随机整数(1, 6));
-    return 结果;
+    std::size_t 总数 = 1;
+    for (int i = 0; i < 个数(); ++i) {
+        总数 *= 6;
+    }
+    文本表_.resize(总数);
+    for (std::size_t 序 = 0; 序 < 总数; ++序) {
+        // The numbers are the digits of 序 in base 6, the first drawn the most significant.
+        std::size_t 权 = 总数 / 6;
+        for (int i = 0; i < 个数(); ++i, 权 /= 6) {
+            if (i > 0) {
+                文本表_[序] += ',';
+            }
+            追加两位数(文本表_[序], static_cast<int>(序 / 权 % 6) + 1);
+        }
+    }
+}
+
+预测项 类_独胆预测::下期预测(std::uint32_t 种子) const {
+    类_随机数发生器 发生器(种子);
+    unsigned 集合 = 0;
+    if (!文本表_.empty()) {
+        std::size_t 序 = 0;
+        for (int i = 0; i < 个数(); ++i) {
+            const int n = 发生器.随机整数(1, 6);
+            序 = 序 * 6 + static_cast<std::size_t>(n - 1);
+            集合 |= 1u << n;
+        }
+        return {&文本表_[序], 集合};
+    }
+    std::string 结果;
+    for (int i = 0; i < 个数(); ++i) {
+        const int n = 发生器.随机整数(1, 6);
+        if (i > 0) {
+            结果 += ',';
+        }
+        追加两位数(结果, n);
+        集合 |= 1u << n;
+    }
+    return {&*其他文本_.insert(std::move(结果)).first, 集合};
 }
 
 bool 类_独胆预测::验证预测(const 开奖号列表& 号码, std::string_view 预测) const {
     return std::any_of(号码.begin(), 号码.end(),
-                       [&](const std::string& n) { return 含有(预测, n); });
+                       [&](const std::string_view n) { return 含有(预测, n); });
+}
+
+bool 类_独胆预测::验证(const 开奖号码& 号码, const 预测项& 预测) const {
+    if (号码.数字集 == 0) {
+        return 验证预测(号码.号码, *预测.文本);
+    }
+    return (两位号码文本的数字(预测.码) & 号码.数字集) != 0;
 }
 
 std::unique_ptr<类_预测接口> 类_独胆预测::克隆() const {

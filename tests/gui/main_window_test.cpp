@@ -179,7 +179,7 @@ TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
     ASSERT_FALSE(周期表.empty());
     const bool 已核对 =
         std::any_of(周期表.rbegin(), 周期表.rbegin() + std::min<std::size_t>(2, 周期表.size()),
-                    [&](const 周期记录& 周期) { return 周期.核对期 == 新.期号; });
+                    [&](const 周期记录& 周期) { return 周期.核对期() == 新.期号; });
     EXPECT_TRUE(已核对);
     EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"和值大小"}));
     EXPECT_TRUE(等到(

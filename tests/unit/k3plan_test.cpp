@@ -178,6 +178,11 @@ TEST(读开奖表, ReadsFieldsAndSkipsNothingButAFinalEmptyLine) {
     EXPECT_EQ(结果.历史[1].序号, 12);
     EXPECT_TRUE(读开奖表("").成功);
     EXPECT_EQ(读开奖表("a|+|b|+|c|+|d|+|\r\n").错误行, 1); // a final separator gives no empty field
+    // A separator is looked for after the one before it ends.
+    const auto 重叠 = 读开奖表("a|+|+|b|+|c|+|d|+|5");
+    ASSERT_TRUE(重叠.成功);
+    EXPECT_EQ(重叠.历史[0].期号, "+|b");
+    EXPECT_EQ(重叠.历史[0].开奖号, "d");
 }
 
 // Reading a file in place from its last line must give what reading its list of draws gives:

@@ -29,9 +29,9 @@ protected:
             试算.选择计划员(引擎.计划员());
             试算.添加计划("和值大小", "和值大小", 计划().期数);
             试算.录入开奖(期号, "1,1,1", 序号);
-            预测 = 试算.计划表().front().周期表.front().预测;
+            预测 = 试算.计划表().front().周期表.front().预测();
         } else {
-            预测 = 计划().周期表.back().预测;
+            预测 = 计划().周期表.back().预测();
         }
         const bool 大 = 预测 == "大";
         return 大 == 中 ? "2,4,6" : "1,1,3";
@@ -122,6 +122,26 @@ TEST_F(和值大小计划, CountsEveryClosedCycleInItsRecordThoseClearedFromTheL
     EXPECT_EQ(引擎.取计划战绩("没有").周期(), 0);
 }
 
+// Long records: runs and the sequence carry across every 64th cycle.
+TEST(类_计划战绩, KeepsLongSequencesWhole) {
+    类_计划战绩 战绩;
+    std::vector<周期结果> 期望;
+    for (int i = 0; i < 130; ++i) {
+        const bool 中 = i % 7 == 0 || (i >= 60 && i < 70);
+        战绩.记入(中);
+        期望.push_back(中 ? 周期结果::中 : 周期结果::挂);
+    }
+    EXPECT_EQ(战绩.结果序列(), 期望);
+    EXPECT_EQ(战绩.最大连中(), 11); // 60 … 70
+    EXPECT_EQ(战绩.最大连挂(), 6);
+    EXPECT_EQ(战绩.当前连挂(), 3); // after 126
+    EXPECT_EQ(战绩.周期(), 130);
+    战绩.清空();
+    战绩.记入(false);
+    EXPECT_EQ(战绩.结果序列(), std::vector<周期结果>{周期结果::挂});
+    EXPECT_EQ(战绩.最大连中(), 0);
+}
+
 TEST(命中率文本, RoundsHalfUpToOneDecimal) {
     const std::pair<std::vector<bool>, const char*> 例表[] = {
         {{true, true, false}, "66.7%"},
@@ -152,10 +172,10 @@ TEST_F(和值大小计划, RendersTheExampleLines) {
     喂("MHMMMM");
     const auto& 周期 = 计划().周期表;
     ASSERT_EQ(周期.size(), 3u);
-    const std::string 期望 = "001-003期 红马计划和值大小【" + 周期[0].预测 + "】 <002期-" +
-                             周期[0].核对号 + ">→中\r\n" + "003-005期 红马计划和值大小【" +
-                             周期[1].预测 + "】 挂\r\n" + "006-008期 红马计划和值大小【" +
-                             周期[2].预测 + "】 等开\r\n";
+    const std::string 期望 = "001-003期 红马计划和值大小【" + 周期[0].预测() + "】 <002期-" +
+                             周期[0].核对号() + ">→中\r\n" + "003-005期 红马计划和值大小【" +
+                             周期[1].预测() + "】 挂\r\n" + "006-008期 红马计划和值大小【" +
+                             周期[2].预测() + "】 等开\r\n";
     EXPECT_EQ(引擎.取计划文本("和值大小"), 期望);
 }
 
@@ -164,29 +184,35 @@ TEST_F(和值大小计划, OnePeriodLinesShowTheDrawOfAMiss) {
     引擎.录入开奖("001", 号码(false, "001", 7), 7);
     const auto& 首 = 计划().周期表.front();
     EXPECT_EQ(引擎.取计划文本("和值大小").substr(0, 引擎.取计划文本("和值大小").find("\r\n")),
-              "001期 红马计划和值大小【" + 首.预测 + "】 <001期-" + 首.核对号 + ">→无");
+              "001期 红马计划和值大小【" + 首.预测() + "】 <001期-" + 首.核对号() + ">→无");
 }
 
 TEST_F(和值大小计划, CyclesFollowDayNumbersAndWrapAfterEightyTwo) {
     喂("H", 10);
-    EXPECT_EQ(计划().周期表.back().起始期, "011");
-    EXPECT_EQ(计划().周期表.back().结束期, "013");
+    EXPECT_EQ(计划().周期表.back().起始期(), "011");
+    EXPECT_EQ(计划().周期表.back().结束期(), "013");
     喂("H", 11);
-    EXPECT_EQ(计划().周期表.back().起始期, "012");
-    EXPECT_EQ(计划().周期表.back().结束期, "014");
+    EXPECT_EQ(计划().周期表.back().起始期(), "012");
+    EXPECT_EQ(计划().周期表.back().结束期(), "014");
     喂("H", 81);
-    EXPECT_EQ(计划().周期表.back().起始期, "082");
-    EXPECT_EQ(计划().周期表.back().结束期, "002");
+    EXPECT_EQ(计划().周期表.back().起始期(), "082");
+    EXPECT_EQ(计划().周期表.back().结束期(), "002");
 
     EXPECT_EQ(引擎.日内序号("20261214082", 1), "001");
     EXPECT_EQ(引擎.日内序号("5", 0), "005");
     EXPECT_EQ(引擎.日内序号("099", 0), "017");
     EXPECT_EQ(引擎.日内序号("00", 0), "000");
+    EXPECT_EQ(引擎.日内序号("-5", 0), "00-5"); // no service writes it, but the text follows
+
+    // Such a day number in a plan text.
+    引擎.清空周期();
+    引擎.录入开奖("-5", "1,1,1", 7);
+    EXPECT_EQ(引擎.取计划文本("和值大小").rfind("00-5-00-3期 红马计划和值大小【", 0), 0u);
 }
 
 TEST_F(和值大小计划, IgnoresDrawsWithoutThreeNumbersOrWithSerialZero) {
     for (const auto& [号, 序号] : std::vector<std::pair<std::string, int>>{
-             {"1,2,3", 0}, {"1,2", 5}, {"1,2,3,4", 5}, {"", 5}, {"1,,2,3", 5}}) {
+             {"1,2,3", 0}, {"1,2", 5}, {"1,2,3,4", 5}, {"", 5}, {"1,,2,3", 5}, {",,,,,", 5}}) {
         引擎.录入开奖("001", 号, 序号);
     }
     EXPECT_TRUE(计划().周期表.empty());
@@ -231,10 +257,10 @@ TEST(类_计划引擎, StyleTwoShowsTheNewestPredictionBelowTheList) {
     const auto& 周期 = 引擎.计划表().front().周期表;
     std::string 期望;
     for (const auto& c : 周期) {
-        期望 += c.起始期 + "-" + c.结束期 + "期 红马计划个位定2码 " +
+        期望 += c.起始期() + "-" + c.结束期() + "期 红马计划个位定2码 " +
                 (c.状态 == 2 ? "<001期-1,1,1>→中" : "等开") + "\r\n";
     }
-    期望 += "\r\n\r\n " + 周期.back().预测 + "\r\n";
+    期望 += "\r\n\r\n " + 周期.back().预测() + "\r\n";
     EXPECT_EQ(引擎.取计划文本("个位定2码"), 期望);
     EXPECT_EQ(引擎.取计划文本("没有"), "");
 }
@@ -269,6 +295,6 @@ TEST(类_计划引擎, SeedsTheFirstCycleFromPlannerDayNumberSerialAndPlan) {
     引擎.录入开奖("20261214001", "1,1,1", 101);
     类_和值大小预测 预测器;
     预测器.设置参数(1, 3, "和值大小");
-    EXPECT_EQ(引擎.计划表()[0].周期表[0].预测,
+    EXPECT_EQ(引擎.计划表()[0].周期表[0].预测(),
               预测器.取下期预测(446949761u + 1u + 101u + 11836362u));
 }

@@ -100,6 +100,35 @@ TEST(Predictors, JudgeDrawsAsTheExamplesSay) {
     }
 }
 
+// The plans judge their own predictions from what each was drawn as; that must agree with
+// judging its text for every draw, digits outside 1 … 6 and longer numbers included.
+TEST(Predictors, JudgingAPredictionAgreesWithJudgingItsText) {
+    const 类_玩法模式表 模式表;
+    const std::vector<std::string> 数 = {"0", "1", "2", "3",  "4", "5",
+                                         "6", "7", "9", "13", "x", ""};
+    for (const char* 玩法 :
+         {"和值大小", "和值单双", "独胆定1码", "独胆定2码", "独胆定5码", "个位定2码", "十位定4码",
+          "百位定6码", "三不同号通选", "二不同号", "二同号复选", "三同号复选"}) {
+        const auto 解析 = 模式表.解析玩法名(玩法);
+        ASSERT_TRUE(解析.找到) << 玩法;
+        const auto 预测器 = 创建预测器(解析.参数, 玩法);
+        ASSERT_NE(预测器, nullptr) << 玩法;
+        for (std::uint32_t 种子 = 0; 种子 < 12; ++种子) {
+            const 预测项 预测 = 预测器->下期预测(种子 * 7919u);
+            for (const auto& a : 数) {
+                for (const auto& b : 数) {
+                    for (const auto& c : 数) {
+                        const 开奖号列表 号码{a, b, c};
+                        ASSERT_EQ(预测器->验证(开奖号码(号码), 预测),
+                                  预测器->验证预测(号码, *预测.文本))
+                            << 玩法 << " " << *预测.文本 << " vs " << a << "," << b << "," << c;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Predictors, SettingParametersChoosesTheDisplayStyleAndCopiesAreDeep) {
     类_位定预测 位定;
     位定.设置参数(3, 3, "个位定3码");

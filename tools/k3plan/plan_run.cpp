@@ -28,7 +28,8 @@ public:
     std::string 计划文本(const 计划运行参数& 参数) const {
         std::string 文本;
         for (const auto& 玩法 : 参数.玩法) {
-            文本 += 引擎.取计划文本(玩法) + "\r\n\r\n";
+            文本 += 引擎.取计划文本(玩法);
+            文本 += "\r\n\r\n";
         }
         return 文本;
     }
