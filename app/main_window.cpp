@@ -347,10 +347,12 @@ void MainWindow::计划员按钮被点击(QPushButton* 按钮) {
         }
     }
     上下文_.刷新周期->计划板().切换计划员(按钮->text().toStdString());
+    上下文_.程序流程->保存选择();
 }
 
 void MainWindow::公式按钮被点击(QPushButton* 按钮) {
     上下文_.刷新周期->计划板().切换玩法(按钮->text().toStdString(), 按钮->isChecked());
+    上下文_.程序流程->保存选择();
 }
 
 void MainWindow::切换被点击() {
@@ -434,10 +436,6 @@ bool MainWindow::eventFilter(QObject* 对象, QEvent* 事件) {
 
 void MainWindow::closeEvent(QCloseEvent* 事件) {
     置时钟(true);
-    // Kept when the program ends rather than on each click: the planner and the plays are
-    // clicked through many times while the user compares them, and the last choice is the one
-    // wanted the next morning.
-    上下文_.程序流程->保存选择();
     事件->accept();
     上下文_.请求结束();
 }

@@ -37,12 +37,12 @@ std::vector<玩法判定> 类_计划板::判定(const 开奖记录& 记录) cons
         const auto& 周期表 = 引擎_.计划表()[static_cast<std::size_t>(序 - 1)].周期表;
         // The newest cycle that judged the draw; the ones before were judged earlier.
         const auto 周期 = std::find_if(周期表.rbegin(), 周期表.rend(),
-                                       [&](const 周期记录& c) { return c.核对期 == 日号; });
+                                       [&](const 周期记录& c) { return c.核对期() == 日号; });
         if (周期 != 周期表.rend()) {
             表.push_back({玩法, 周期->状态 == 2   ? 开奖判定::中
                                 : 周期->状态 == 1 ? 开奖判定::挂
                                                   : 开奖判定::未中});
-        } else if (周期表.size() == 1 && 周期表[0].核对期.empty()) {
+        } else if (周期表.size() == 1 && 周期表[0].核对期().empty()) {
             // The clearing rule emptied the list after this draw closed a cycle unhit, and a
             // fresh cycle opened.
             表.push_back({玩法, 开奖判定::挂});

@@ -304,7 +304,8 @@ TEST_F(演练夹具, GarbageOverTwoDrawsThenRecoveryHoldsWhatAFreshStartHolds) {
     std::filesystem::copy_file(程序_->目录 / "配置.ini", 新->目录 / "配置.ini");
     ASSERT_TRUE(新->创建());
     ASSERT_TRUE(新->首次激活());
-    QTest::mouseClick(新->上下文->公式矩阵->取按钮_文本("独胆定1码"), Qt::LeftButton);
+    // The copied settings switch the play on again, as they would for a user's next start.
+    EXPECT_TRUE(新->上下文->公式矩阵->取按钮_文本("独胆定1码")->isChecked());
     // Both at the same newest draw (one of them may have taken the next one already).
     ASSERT_TRUE(等到([&] { return 序号(*新) == 序号(*程序_); }, 20000));
     const auto& 新历史 = 新->上下文->刷新周期->历史();

@@ -230,7 +230,8 @@ TEST_F(程序夹具, SwitchAppliesAndStoresThePeriodCount) {
 
     std::ifstream 文件(程序->目录 / "配置.ini", std::ios::binary);
     const std::string 内容{std::istreambuf_iterator<char>(文件), {}};
-    EXPECT_EQ(转UTF8(内容), "[宸衡安徽快3全能版]\r\n公式期数=1\r\n");
+    EXPECT_EQ(转UTF8(内容), "[宸衡安徽快3全能版]\r\n计划员=红马计划\r\n已选玩法=个位定3码\r\n"
+                           "公式期数=1\r\n");
 
     // The next start reads it back.
     auto 再次 = 新程序();
@@ -256,11 +257,11 @@ TEST_F(程序夹具, ThePlannerAndThePlaysSurviveARestart) {
         QTest::mouseClick(公式按钮(*程序, "和值大小"), Qt::LeftButton);
         QTest::mouseClick(公式按钮(*程序, "独胆定1码"), Qt::LeftButton);
         QTest::mouseClick(公式按钮(*程序, "二同号复选"), Qt::LeftButton);
-        // Closed by its close button, as a user ends the program.
-        QTest::mouseClick(控件<QPushButton>(*程序->窗口, "图形按钮1"), Qt::LeftButton);
-        ASSERT_TRUE(程序->上下文->已请求结束());
+        // Read before the program ends: a program killed or crashed keeps the choice too.
         std::ifstream 文件(程序->目录 / "配置.ini", std::ios::binary);
         设置.assign(std::istreambuf_iterator<char>(文件), {});
+        QTest::mouseClick(控件<QPushButton>(*程序->窗口, "图形按钮1"), Qt::LeftButton);
+        ASSERT_TRUE(程序->上下文->已请求结束());
     }
     EXPECT_NE(转UTF8(设置).find("计划员=蓝爵计划\r\n已选玩法=和值大小,独胆定1码\r\n"),
               std::string::npos)
