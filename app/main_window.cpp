@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -237,6 +238,32 @@ void MainWindow::首次激活(完成处理 完成) {
             上下文_.已启动 = true;
         }
         完成(继续);
+    });
+}
+
+void MainWindow::预先绘制(std::function<void()> 完成) {
+    QList<QPointer<QWidget>> 部分;
+    for (QWidget* 子 : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!子->isHidden()) {
+            部分.append(子);
+        }
+    }
+    预先绘制下一部分(std::move(部分), std::move(完成));
+}
+
+void MainWindow::预先绘制下一部分(QList<QPointer<QWidget>> 部分, std::function<void()> 完成) {
+    if (部分.isEmpty()) {
+        完成();
+        return;
+    }
+    if (QWidget* 子 = 部分.takeFirst()) {
+        子->ensurePolished();
+        // The backing store's own format, so that the glyphs made here are those it uses.
+        QImage 画布(子->size(), QImage::Format_RGB32);
+        子->render(&画布);
+    }
+    QTimer::singleShot(0, &守_, [this, 部分 = std::move(部分), 完成 = std::move(完成)]() mutable {
+        预先绘制下一部分(std::move(部分), std::move(完成));
     });
 }
 

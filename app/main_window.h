@@ -3,7 +3,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QList>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -40,6 +42,11 @@ public:
     // is to end.
     void 首次激活(完成处理 完成);
 
+    // Draws the window's parts off screen, one part per turn of the event loop, then `完成`: the
+    // first paint after show() then finds the styles applied, the texts laid out and the glyphs
+    // made, instead of doing all of it in one turn.
+    void 预先绘制(std::function<void()> 完成);
+
     // Fetches the page of an address (on the service thread) and shows it in the advert box.
     void 载入广告(const std::string& 地址);
     // The plan box's whole text, the caret at its end.
@@ -71,6 +78,7 @@ protected:
 
 private:
     void 建控件();
+    void 预先绘制下一部分(QList<QPointer<QWidget>> 部分, std::function<void()> 完成);
     void 设置滚动条();
     void 计划员按钮被点击(QPushButton* 按钮);
     void 公式按钮被点击(QPushButton* 按钮);
