@@ -3,15 +3,14 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QList>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -78,7 +77,7 @@ protected:
 
 private:
     void 建控件();
-    void 预先绘制下一部分(QList<QPointer<QWidget>> 部分, std::function<void()> 完成);
+    void 预先绘制下一部分(std::deque<std::function<void()>> 步骤, std::function<void()> 完成);
     void 设置滚动条();
     void 计划员按钮被点击(QPushButton* 按钮);
     void 公式按钮被点击(QPushButton* 按钮);
