@@ -3,21 +3,15 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 
 namespace k3 {
 
 类_字体预热::类_字体预热(std::vector<QFont> 字体, QString 样本) {
     线程_.reset(QThread::create([字体 = std::move(字体), 样本 = std::move(样本)] {
-        // The font database is shared by every thread; the engines and glyphs made here are this
-        // thread's own, but the files they read stay in memory for the GUI thread.
+        // The font database and each family's list of fallbacks are shared by every thread; the
+        // engines made here are this thread's own, so nothing is drawn.
         QFontDatabase::families();
-        QImage 画布(8, 8, QImage::Format_ARGB32_Premultiplied);
-        QPainter 笔(&画布);
         for (const QFont& 一种 : 字体) {
-            笔.setFont(一种);
-            笔.drawText(0, 8, 样本);
             (void)QFontMetrics(一种).horizontalAdvance(样本);
         }
     }));
