@@ -385,8 +385,14 @@ int MainWindow::取公式期数() const {
 }
 
 void MainWindow::保存公式期数(int 期数) {
-    上下文_.配置文件().写文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, "公式期数",
-                              整数到文本(期数));
+    auto& 配置 = 上下文_.配置文件();
+    const std::string 值 = 整数到文本(期数);
+    // Writing the file waits until the disk has it, which holds the window for as long as a busy
+    // disk takes; a count the file already holds, as after every start but the first, is left be.
+    if (配置.读文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, "公式期数", {}) == 值) {
+        return;
+    }
+    配置.写文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, "公式期数", 值);
 }
 
 void MainWindow::计划员按钮被点击(QPushButton* 按钮) {
