@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "app/context.h"
+#include "app/font_warmup.h"
 #include "app/group_send_hookup.h"
 #include "app/hookups.h"
 #include "app/main_window.h"
 #include "app/qt_translation.h"
 #include "app/screenshot.h"
+#include "app/splash.h"
 #include "app/tray_hookup.h"
 #include "platform/ini_file.h"
 #include "platform/qt/desktop_browser.h"
@@ -65,27 +67,16 @@ int main(int argc, char* argv[]) {
         报告.start(1000);
     }
 
-    平台部件 平台;
-    平台.消息框 = std::make_unique<类_Qt消息框>();
-    平台.配置文件 = std::make_unique<类_INI文件>();
-    平台.时钟 = std::make_unique<类_系统时钟>();
-    平台.浏览器 = std::make_unique<类_桌面浏览器>();
-    std::string 错误;
-    平台.开奖服务 = 新建服务数据源(错误);
-    if (!平台.开奖服务) {
-        平台.消息框->提示("服务设置有误：" + 错误, 消息图标::错误);
-        return 0;
-    }
-
-    类_应用上下文 上下文(std::move(平台));
-    运行初始化(上下文, QCoreApplication::applicationDirPath().toStdString());
-    MainWindow 主窗口(上下文);
-    // The group-send window and the chat windows, reached through the 群发分享 button.
-    类_群发接入 群发接入(上下文, 主窗口);
-    // The icon in the notification area and the notice of each draw, where the desktop has one.
-    类_托盘接入 托盘接入(上下文);
-    接上钩子(
-        上下文, 主窗口, [&群发接入] { 群发接入.群发分享().执行群发(); }, 托盘接入.开奖处理());
+    // Start-up goes on in short turns of the event loop, each joined to the next, so that the
+    // window is never held for the whole of it: the fonts load on a thread of their own meanwhile,
+    // and the first window is made only once they are in.
+    类_字体预热 字体预热({QApplication::font(), 横幅字体()},
+                         "正在连接服务器……获取数据 0123456789:");
+    QObject 步骤;
+    std::unique_ptr<类_应用上下文> 上下文;
+    std::unique_ptr<MainWindow> 主窗口;
+    std::unique_ptr<类_群发接入> 群发接入;
+    std::unique_ptr<类_托盘接入> 托盘接入;
     bool 截图失败 = false;
     const auto 已填充 = [&] {
         if (报告填充时刻) {
@@ -95,26 +86,58 @@ int main(int argc, char* argv[]) {
         }
         if (!截图文件.isEmpty()) {
             // A moment later, so that the countdown shows time left rather than its design text.
-            QTimer::singleShot(1000, &主窗口, [&] {
-                截图失败 = !保存截图(主窗口, 截图文件);
-                上下文.请求结束();
+            QTimer::singleShot(1000, 主窗口.get(), [&] {
+                截图失败 = !保存截图(*主窗口, 截图文件);
+                上下文->请求结束();
             });
         }
     };
-    // Start-up goes on as the service answers; the event loop runs all the while.
-    主窗口.创建([&](bool 继续) {
-        if (!继续) {
-            上下文.请求结束();
-            return;
-        }
-        主窗口.首次激活([&](bool 已填) {
-            if (!已填) {
-                上下文.请求结束();
+    const auto 启动 = [&] {
+        // Start-up goes on as the service answers; the event loop runs all the while.
+        主窗口->创建([&](bool 继续) {
+            if (!继续) {
+                上下文->请求结束();
                 return;
             }
-            // The filled window is painted before the moment is taken.
-            QTimer::singleShot(0, &主窗口, 已填充);
+            主窗口->首次激活([&](bool 已填) {
+                if (!已填) {
+                    上下文->请求结束();
+                    return;
+                }
+                // The filled window is painted before the moment is taken.
+                QTimer::singleShot(0, 主窗口.get(), 已填充);
+            });
         });
+    };
+    const auto 建窗口 = [&] {
+        主窗口 = std::make_unique<MainWindow>(*上下文);
+        QTimer::singleShot(0, &步骤, [&] {
+            // The group-send window and the chat windows, reached through the 群发分享 button.
+            群发接入 = std::make_unique<类_群发接入>(*上下文, *主窗口);
+            // The icon in the notification area and the notice of each draw, where the desktop
+            // has one.
+            托盘接入 = std::make_unique<类_托盘接入>(*上下文);
+            接上钩子(
+                *上下文, *主窗口, [&] { 群发接入->群发分享().执行群发(); }, 托盘接入->开奖处理());
+            QTimer::singleShot(0, &步骤, 启动);
+        });
+    };
+    QTimer::singleShot(0, &步骤, [&] {
+        平台部件 平台;
+        平台.消息框 = std::make_unique<类_Qt消息框>();
+        平台.配置文件 = std::make_unique<类_INI文件>();
+        平台.时钟 = std::make_unique<类_系统时钟>();
+        平台.浏览器 = std::make_unique<类_桌面浏览器>();
+        std::string 错误;
+        平台.开奖服务 = 新建服务数据源(错误);
+        if (!平台.开奖服务) {
+            平台.消息框->提示("服务设置有误：" + 错误, 消息图标::错误);
+            QCoreApplication::exit(0);
+            return;
+        }
+        上下文 = std::make_unique<类_应用上下文>(std::move(平台));
+        运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
+        字体预热.完成后(&步骤, 建窗口);
     });
     应用.exec();
     if (截图失败) {

@@ -2,9 +2,11 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -240,6 +242,60 @@ void MainWindow::首次激活(完成处理 完成) {
     });
 }
 
+void MainWindow::预先绘制(std::function<void()> 完成) {
+    std::deque<std::function<void()>> 步骤;
+    // The window on the display, not yet mapped, and the memory it is painted into, a band at a
+    // time: the first write to each of its pages costs the kernel a fault, which happens here
+    // rather than in the first paint.
+    步骤.emplace_back([this] { (void)winId(); });
+    constexpr int 带数 = 4;
+    for (int 带 = 0; 带 < 带数; ++带) {
+        步骤.emplace_back([this, 带] {
+            QBackingStore* 存储 = backingStore();
+            if (!存储) {
+                return;
+            }
+            存储->resize(size());
+            const int 高 = (height() + 带数 - 1) / 带数;
+            const QRect 区域(0, 带 * 高, width(), 高);
+            存储->beginPaint(QRegion(区域));
+            if (QPaintDevice* 设备 = 存储->paintDevice()) {
+                QPainter 笔(设备);
+                笔.fillRect(区域, palette().window());
+            }
+            存储->endPaint();
+        });
+    }
+    for (QWidget* 子 : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (子->isHidden()) {
+            continue;
+        }
+        步骤.emplace_back([子 = QPointer<QWidget>(子)] {
+            if (!子) {
+                return;
+            }
+            子->ensurePolished();
+            // The backing store's own format, so that the glyphs made here are those it uses.
+            QImage 画布(子->size(), QImage::Format_RGB32);
+            子->render(&画布);
+        });
+    }
+    预先绘制下一部分(std::move(步骤), std::move(完成));
+}
+
+void MainWindow::预先绘制下一部分(std::deque<std::function<void()>> 步骤,
+                                  std::function<void()> 完成) {
+    if (步骤.empty()) {
+        完成();
+        return;
+    }
+    步骤.front()();
+    步骤.pop_front();
+    QTimer::singleShot(0, &守_, [this, 步骤 = std::move(步骤), 完成 = std::move(完成)]() mutable {
+        预先绘制下一部分(std::move(步骤), std::move(完成));
+    });
+}
+
 void MainWindow::设置滚动条() {
     int 差 = 画板1->height() - 画板2->height();
     if (差 <= 0) {
@@ -329,8 +385,14 @@ int MainWindow::取公式期数() const {
 }
 
 void MainWindow::保存公式期数(int 期数) {
-    上下文_.配置文件().写文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, "公式期数",
-                              整数到文本(期数));
+    auto& 配置 = 上下文_.配置文件();
+    const std::string 值 = 整数到文本(期数);
+    // Writing the file waits until the disk has it, which holds the window for as long as a busy
+    // disk takes; a count the file already holds, as after every start but the first, is left be.
+    if (配置.读文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, "公式期数", {}) == 值) {
+        return;
+    }
+    配置.写文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, "公式期数", 值);
 }
 
 void MainWindow::计划员按钮被点击(QPushButton* 按钮) {

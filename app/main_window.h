@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -39,6 +40,11 @@ public:
     // The first activation: the initial fetch, then the countdown; `完成`(false) when the program
     // is to end.
     void 首次激活(完成处理 完成);
+
+    // Draws the window's parts off screen, one part per turn of the event loop, then `完成`: the
+    // first paint after show() then finds the styles applied, the texts laid out and the glyphs
+    // made, instead of doing all of it in one turn.
+    void 预先绘制(std::function<void()> 完成);
 
     // Fetches the page of an address (on the service thread) and shows it in the advert box.
     void 载入广告(const std::string& 地址);
@@ -71,6 +77,7 @@ protected:
 
 private:
     void 建控件();
+    void 预先绘制下一部分(std::deque<std::function<void()>> 步骤, std::function<void()> 完成);
     void 设置滚动条();
     void 计划员按钮被点击(QPushButton* 按钮);
     void 公式按钮被点击(QPushButton* 按钮);

@@ -39,6 +39,8 @@ public:
 
 private:
     选择设置位置 选择位置() const;
+    // The rest of 首次刷新 once the window's parts are drawn off screen.
+    void 显示并取数(完成处理 完成);
     void 布置计划员按钮(QPushButton* 模板);
     void 布置公式按钮(std::string_view 玩法列表, QPushButton* 模板);
 

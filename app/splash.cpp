@@ -11,6 +11,13 @@
 
 namespace k3 {
 
+QFont 横幅字体() {
+    QFont 字体 = QApplication::font();
+    字体.setPointSize(15);
+    字体.setBold(true);
+    return 字体;
+}
+
 namespace {
 
 QPixmap 画横幅(const QString& 文字) {
@@ -21,10 +28,7 @@ QPixmap 画横幅(const QString& 文字) {
     渐变.setColorAt(1, QColor(210, 60, 40));
     笔.fillRect(图.rect(), 渐变);
     笔.setPen(Qt::white);
-    QFont 字体 = QApplication::font();
-    字体.setPointSize(15);
-    字体.setBold(true);
-    笔.setFont(字体);
+    笔.setFont(横幅字体());
     笔.drawText(图.rect(), Qt::AlignCenter, 文字);
     return 图;
 }

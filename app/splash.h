@@ -1,6 +1,7 @@
 // The splash window shown while the program connects and fetches, and its controller.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +10,9 @@
 namespace k3 {
 
 class 类_应用上下文;
+
+// The font of the banner's name.
+QFont 横幅字体();
 
 class SplashWindow : public QWidget {
     Q_OBJECT
