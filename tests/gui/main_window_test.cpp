@@ -230,8 +230,8 @@ TEST_F(程序夹具, SwitchAppliesAndStoresThePeriodCount) {
 
     std::ifstream 文件(程序->目录 / "配置.ini", std::ios::binary);
     const std::string 内容{std::istreambuf_iterator<char>(文件), {}};
-    EXPECT_EQ(转UTF8(内容), "[宸衡安徽快3全能版]\r\n计划员=红马计划\r\n已选玩法=个位定3码\r\n"
-                           "公式期数=1\r\n");
+    EXPECT_EQ(转UTF8(内容), "[宸衡安徽快3全能版]\r\n公式期数=1\r\n计划员=红马计划\r\n"
+                            "已选玩法=个位定3码\r\n");
 
     // The next start reads it back.
     auto 再次 = 新程序();
