@@ -24,7 +24,11 @@ using namespace k3;
 
 int main(int argc, char* argv[]) {
     QApplication 应用(argc, argv);
-    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    // Where WenQuanYi is missing, as on most Windows machines, the system's own Chinese faces
+    // stand in.
+    QFont 字体("WenQuanYi Micro Hei", 9);
+    字体.setFamilies({"WenQuanYi Micro Hei", "Microsoft YaHei", "SimSun"});
+    QApplication::setFont(字体);
     // `--screenshot FILE` writes a picture of the filled main window and ends.
     // `--report-filled` prints the wall-clock time at which the main window was filled, for the
     // start-up benchmark.
