@@ -118,9 +118,10 @@ TEST_F(程序进程夹具, StartsToAFilledWindowAfterTheStartUpCallsInOrder) {
     ASSERT_EQ(等结束(120000), 0) << 文件内容("output.txt");
     EXPECT_NE(文件内容("output.txt").find("filled_at_ms "), std::string::npos)
         << 文件内容("output.txt");
-    // Each named call is a key request, then the call: the connection, then the initial fetch.
-    EXPECT_EQ(服务_->调用顺序(),
-              (std::vector<std::string>{"key", "init", "key", "newestdraw", "key", "select_draw"}));
+    // Each named call is a key request, then the call: the connection, the newest issue number,
+    // then the initial fetch.
+    EXPECT_EQ(服务_->调用顺序(), (std::vector<std::string>{"key", "init", "newphase", "key",
+                                                           "newestdraw", "key", "select_draw"}));
     // A picture of the filled window, and the settings file the initial fetch writes, in GBK.
     EXPECT_GT(fs::file_size(目录.路径 / "window.png"), 20000u);
     EXPECT_EQ(文件内容("配置.ini"), 转GBK("[宸衡安徽快3全能版]\r\n公式期数=3\r\n"));
