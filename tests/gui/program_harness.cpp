@@ -43,7 +43,13 @@ QApplication& 应用() {
     static int 参数个数 = 1;
     static char 名[] = "k3_gui_tests";
     static char* 参数[] = {名, nullptr};
+#ifdef _WIN32
+    // Never destroyed: the static Qt's Windows plugin is gone by the time the exit handlers would
+    // run the destructor, which then faults.
+    static QApplication& 实例 = *new QApplication(参数个数, 参数);
+#else
     static QApplication 实例(参数个数, 参数);
+#endif
     return 实例;
 }
 
