@@ -29,7 +29,11 @@ using namespace k3;
 
 int main(int argc, char* argv[]) {
     QApplication 应用(argc, argv);
-    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    // Where WenQuanYi is missing, as on most Windows machines, the system's own Chinese faces
+    // stand in.
+    QFont 字体("WenQuanYi Micro Hei", 9);
+    字体.setFamilies({"WenQuanYi Micro Hei", "Microsoft YaHei", "SimSun"});
+    QApplication::setFont(字体);
     // Qt's own buttons and dialogs in Chinese, like the rest of the program.
     QTranslator Qt翻译;
     装入Qt中文翻译(Qt翻译);

@@ -36,3 +36,14 @@ function(k3_add_test name)
     target_link_libraries(${name} PRIVATE k3::options GTest::gtest GTest::gtest_main ${T_LIBS})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${T_LABELS}")
 endfunction()
+
+# k3_qt_plugins(TARGET): a static Qt (the one built for Windows) links its plugins into each
+# executable that shows windows: the Windows platform plugin and the native style, and the
+# system libraries of its DirectWrite font database.
+function(k3_qt_plugins target)
+    if(TARGET Qt6::QWindowsIntegrationPlugin)
+        qt_import_plugins(${target} INCLUDE Qt6::QWindowsIntegrationPlugin
+                          Qt6::QWindowsVistaStylePlugin)
+        target_link_libraries(${target} PRIVATE dwrite d2d1)
+    endif()
+endfunction()

@@ -12,7 +12,8 @@ K3_PACKAGES=(
 )
 
 # The Windows cross-build and Wine: optional, their tests are skipped where these cannot be had.
-K3_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 locales)
+# Debian's source packages (qt6-base, cpp-httplib) come through apt-get source, which needs dpkg-dev.
+K3_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 locales dpkg-dev)
 
 # k3_install_deps [package...]: the given packages, by default K3_PACKAGES.
 k3_install_deps() {
@@ -55,4 +56,47 @@ k3_build() {
     local targets=()
     [[ -z ${K3_BUILD_TARGETS:-} ]] || read -ra targets <<<"--target $K3_BUILD_TARGETS"
     cmake --build "$root/$dir" -j "$(nproc)" "${targets[@]}" || return 1
+}
+
+# Fetches and unpacks Debian's source package SOURCE into DIR through a private sources list with a
+# deb-src line for this machine's suite, leaving the machine's apt configuration alone; the source
+# must carry the upstream version of the installed binary package BINARY, whose headers or tools
+# the build mixes with it. Prints the unpacked folder; reuses one unpacked before.
+#   k3_debian_source SOURCE BINARY DIR
+k3_debian_source() {
+    local source_name=$1 binary=$2 dir=$3
+    local installed upstream
+    installed=$(dpkg-query -W -f='${Version}' "$binary" 2>/dev/null) || {
+        echo "k3_debian_source: $binary is not installed" >&2
+        return 1
+    }
+    upstream=${installed#*:}
+    upstream=${upstream%-*}
+    local found
+    found=$(find "$dir" -maxdepth 2 -name .k3-unpacked -path "*/$source_name-${upstream}/*" 2>/dev/null | head -n 1)
+    if [[ -n $found ]]; then
+        dirname "$found"
+        return 0
+    fi
+    local apt_dir=$dir/apt codename
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $codename main" \
+        >"$apt_dir/sources.list"
+    local options=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=$apt_dir/parts"
+        -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root")
+    apt-get "${options[@]}" update -qq || return 1
+    local version
+    version=$(apt-cache "${options[@]}" showsrc "$source_name" | sed -n 's/^Version: //p' |
+        while read -r v; do
+            u=${v#*:}
+            [[ ${u%-*} == "$upstream" ]] && { echo "$v"; break; }
+        done)
+    if [[ -z $version ]]; then
+        echo "k3_debian_source: no $source_name source of version $upstream (the installed $binary)" >&2
+        return 1
+    fi
+    (cd "$dir" && apt-get "${options[@]}" source -qq "$source_name=$version" >&2) || return 1
+    touch "$dir/$source_name-$upstream/.k3-unpacked"
+    echo "$dir/$source_name-$upstream"
 }

@@ -14,6 +14,7 @@
 #include "app/main_display.h"
 #include "app/splash.h"
 #include "engine/plan_loader.h"
+#include "platform/path_text.h"
 #include "tests/gui/program_harness.h"
 #include "tests/service/service_process.h"
 #include "text/gbk.h"
@@ -228,21 +229,22 @@ TEST_F(程序夹具, SwitchAppliesAndStoresThePeriodCount) {
     EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 1, {"个位定3码"}));
     EXPECT_NE(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"个位定3码"}));
 
-    std::ifstream 文件(程序->目录 / "配置.ini", std::ios::binary);
+    std::ifstream 文件(程序->目录 / 文本路径("配置.ini"), std::ios::binary);
     const std::string 内容{std::istreambuf_iterator<char>(文件), {}};
     EXPECT_EQ(转UTF8(内容), "[宸衡安徽快3全能版]\r\n公式期数=1\r\n计划员=红马计划\r\n"
                             "已选玩法=个位定3码\r\n");
 
     // The next start reads it back.
     auto 再次 = 新程序();
-    std::filesystem::copy_file(程序->目录 / "配置.ini", 再次->目录 / "配置.ini");
+    std::filesystem::copy_file(程序->目录 / 文本路径("配置.ini"),
+                               再次->目录 / 文本路径("配置.ini"));
     ASSERT_TRUE(再次->创建());
     EXPECT_EQ(文本(控件<QComboBox>(*再次->窗口, "组合框_公式期数")->currentText()), "1");
 }
 
 TEST_F(程序夹具, AStoredPeriodCountOutsideTheListFallsBackToThree) {
     auto 程序 = 新程序();
-    std::ofstream(程序->目录 / "配置.ini", std::ios::binary)
+    std::ofstream(程序->目录 / 文本路径("配置.ini"), std::ios::binary)
         << 转GBK("[宸衡安徽快3全能版]\r\n公式期数=7\r\n");
     ASSERT_TRUE(程序->创建());
     EXPECT_EQ(文本(控件<QComboBox>(*程序->窗口, "组合框_公式期数")->currentText()), "3");

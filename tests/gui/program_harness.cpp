@@ -14,7 +14,32 @@
 #include "platform/system_clock.h"
 #include "service/service_source.h"
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace k3::gui {
+namespace {
+
+void 置环境变量(const char* 名, const std::string& 值) {
+#ifdef _WIN32
+    _putenv_s(名, 值.c_str());
+#else
+    setenv(名, 值.c_str(), 1);
+#endif
+}
+
+long 进程号() {
+#ifdef _WIN32
+    return _getpid();
+#else
+    return getpid();
+#endif
+}
+
+} // namespace
 
 QApplication& 应用() {
     static int 参数个数 = 1;
@@ -48,12 +73,12 @@ bool 等到(const std::function<bool()>& 条件, int 毫秒) {
 
 程序实例::程序实例(const std::string& 初始化地址, const std::string& 备用地址) {
     应用();
-    setenv("K3_INIT_URL", 初始化地址.c_str(), 1);
-    setenv("K3_INIT_FALLBACK_URL", 备用地址.c_str(), 1);
+    置环境变量("K3_INIT_URL", 初始化地址);
+    置环境变量("K3_INIT_FALLBACK_URL", 备用地址);
     原目录_ = std::filesystem::current_path();
     const auto* 测试 = ::testing::UnitTest::GetInstance()->current_test_info();
     static int 序号 = 0;
-    目录 = std::filesystem::temp_directory_path() / ("k3_gui_" + std::to_string(getpid()) + "_" +
+    目录 = std::filesystem::temp_directory_path() / ("k3_gui_" + std::to_string(进程号()) + "_" +
                                                      测试->name() + "_" + std::to_string(++序号));
     std::filesystem::remove_all(目录);
     std::filesystem::create_directories(目录);

@@ -35,4 +35,18 @@ long 服务进程::次数(const std::string& 名) {
     return j[名].get<long>();
 }
 
+std::vector<std::string> 服务进程::调用顺序() {
+    HTTP请求 请求;
+    请求.地址 = "http://127.0.0.1:" + std::to_string(控制端口) + "/calls";
+    const HTTP应答 应答 = 连接_->执行(请求);
+    const auto j = nlohmann::json::parse(应答.正文, nullptr, false);
+    std::vector<std::string> 顺序;
+    if (j.is_array()) {
+        for (const auto& 名 : j) {
+            顺序.push_back(名.is_string() ? 名.get<std::string>() : "?");
+        }
+    }
+    return 顺序;
+}
+
 } // namespace k3

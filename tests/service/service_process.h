@@ -33,6 +33,8 @@ public:
     bool 控制(const std::string& 路径, const std::string& 正文 = "");
     // A counter of GET /stats ("init", "key", "newphase", ...), 0 when absent.
     long 次数(const std::string& 名);
+    // The calls of GET /calls ("init", "key", ...) since the start or the last /reset, in order.
+    std::vector<std::string> 调用顺序();
 
 private:
     pid_t 进程_ = -1;

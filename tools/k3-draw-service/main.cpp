@@ -1,20 +1,18 @@
 // k3-draw-service: a local draw-data service that speaks the client's protocol, for the program,
 // its tests and demos.
 #include "server.h"
+#include "stop_signal.h"
 #include "update_release.h"
 
 #include "records/records.h"
 #include "service/settings.h"
 
-#include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -45,7 +43,8 @@ const char* 用法 =
     "\"newestdraw\" and \"select_draw\", GET /newphase.php, GET /advert1.html, and the update at\n"
     "GET /update/k3-new, /update/k3-new.sha256 and /update/k3-new.sig.\n"
     "Control (127.0.0.1 only): POST /fault with SPEC as body, POST /reset, GET /stats,\n"
-    "GET /health. When ready it prints one line: ready primary=P fallback=F control=C\n"
+    "GET /calls (the calls since the start or the reset, in order), GET /health. When ready it\n"
+    "prints one line: ready primary=P fallback=F control=C\n"
     "Faults (SPEC is NAME, NAME:T, NAME=V or NAME:T=V):\n";
 
 bool 读整数(std::string_view 文本, long long 最小, long long 最大, long long& 值) {
@@ -56,14 +55,6 @@ bool 读整数(std::string_view 文本, long long 最小, long long 最大, long
     }
     值 = v;
     return true;
-}
-
-// The write end of the pipe that a stop signal writes to; a signal handler can reach nothing else.
-volatile std::sig_atomic_t 停止管道 = -1;
-
-void 收到停止信号(int) {
-    const char 字节 = 1;
-    [[maybe_unused]] const auto 写了 = write(停止管道, &字节, 1);
 }
 
 int 用法错误(const std::string& 消息) {
@@ -154,19 +145,10 @@ int main(int argc, char** argv) {
     设置.传输密钥 = 客户端设置.传输密钥;
     设置.应答因子 = 客户端设置.应答因子;
 
-    // A stop signal may arrive on any thread (sanitizer runtimes start their own), so its
-    // handler only writes to a pipe that the main thread waits on.
-    int 管道[2];
-    if (pipe(管道) != 0) {
-        std::cerr << "k3-draw-service: cannot create a pipe\n";
+    if (!k3::准备停止信号(错误)) {
+        std::cerr << "k3-draw-service: " << 错误 << "\n";
         return 1;
     }
-    停止管道 = 管道[1];
-    struct sigaction 动作 {};
-    动作.sa_handler = 收到停止信号;
-    sigemptyset(&动作.sa_mask);
-    sigaction(SIGINT, &动作, nullptr);
-    sigaction(SIGTERM, &动作, nullptr);
 
     k3::类_开奖服务端 服务端(std::move(设置));
     if (!服务端.启动(错误)) {
@@ -177,9 +159,7 @@ int main(int argc, char** argv) {
                 服务端.控制端口());
     std::fflush(stdout);
 
-    char 字节 = 0;
-    while (read(管道[0], &字节, 1) < 0 && errno == EINTR) {
-    }
+    k3::等待停止信号();
     服务端.停止();
     return 0;
 }

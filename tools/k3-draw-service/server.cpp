@@ -124,7 +124,7 @@ std::string 类_开奖服务端::开奖表文本(std::int64_t 最新, std::int64
             结果.正文 = 错误答复("1000", "请求格式错误");
             return 结果;
         }
-        ++次数_["key"];
+        记下("key");
         const std::string 密钥 = 密钥簿_.发放(现在);
         return 成品("key", 应答("0", "", 封装密钥(设置_.传输密钥, 密钥)));
     }
@@ -141,7 +141,7 @@ std::string 类_开奖服务端::开奖表文本(std::int64_t 最新, std::int64
         结果.正文 = 错误答复("1004", "未知的函数");
         return 结果;
     }
-    ++次数_[信封.funname];
+    记下(信封.funname);
     return 处理函数(信封, 基址);
 }
 
@@ -245,7 +245,7 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
         long 延迟 = 0;
         {
             std::lock_guard 守(锁_);
-            ++次数_["newphase"];
+            记下("newphase");
             if (故障命中(设置_.故障.延迟目标, "newphase")) {
                 延迟 = 设置_.故障.延迟毫秒;
             }
@@ -262,7 +262,7 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
     });
     服务器.Get(更新文件路径, [this](const httplib::Request&, httplib::Response& 回应) {
         std::lock_guard 守(锁_);
-        ++次数_["update"];
+        记下("update");
         if (!设置_.更新文件) {
             回应.status = 404;
             return;
@@ -272,7 +272,7 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
     服务器.Get(std::string(更新文件路径) + ".sha256",
                [this](const httplib::Request&, httplib::Response& 回应) {
                    std::lock_guard 守(锁_);
-                   ++次数_["update-digest"];
+                   记下("update-digest");
                    if (!设置_.更新文件) {
                        回应.status = 404;
                        return;
@@ -283,7 +283,7 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
     服务器.Get(std::string(更新文件路径) + ".sig", [this](const httplib::Request&,
                                                           httplib::Response& 回应) {
         std::lock_guard 守(锁_);
-        ++次数_["update-signature"];
+        记下("update-signature");
         if (!设置_.更新文件 || 设置_.故障.无签名 || (!设置_.更新签名 && !设置_.故障.外来签名)) {
             回应.status = 404;
             return;
@@ -300,6 +300,15 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
                          "自动刷新计划。</p></body></html>",
                          "text/html; charset=utf-8");
     });
+}
+
+void 类_开奖服务端::记下(const std::string& 调用) {
+    ++次数_[调用];
+    // The newest calls are what a test looks at; a long run keeps the last few hundred.
+    if (顺序_.size() >= 500) {
+        顺序_.erase(顺序_.begin());
+    }
+    顺序_.push_back(调用);
 }
 
 std::string 类_开奖服务端::所发更新() const {
@@ -323,6 +332,7 @@ void 类_开奖服务端::登记控制() {
     const auto 复位 = [this](httplib::Response& 回应) {
         std::lock_guard 守(锁_);
         设置_.故障 = 故障设置{};
+        顺序_.clear();
         回应.set_content("ok\n", "text/plain");
     };
     // A POST with neither Content-Length nor Transfer-Encoding has an empty body, which is what
@@ -346,6 +356,10 @@ void 类_开奖服务端::登记控制() {
         设故障(请求.body, 回应);
     });
     控制_.Post("/reset", [=](const httplib::Request&, httplib::Response& 回应) { 复位(回应); });
+    控制_.Get("/calls", [this](const httplib::Request&, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        回应.set_content(nlohmann::json(顺序_).dump() + "\n", "application/json");
+    });
     控制_.Get("/stats", [this](const httplib::Request&, httplib::Response& 回应) {
         std::lock_guard 守(锁_);
         nlohmann::json 统计 = nlohmann::json::object();

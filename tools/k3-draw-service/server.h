@@ -75,6 +75,8 @@ private:
     类_开奖赛程 赛程_;
     类_密钥簿 密钥簿_;
     std::map<std::string, long> 次数_;
+    std::vector<std::string> 顺序_;     // the calls since the start or the last reset, in order
+    void 记下(const std::string& 调用); // counts a call and logs it; needs 锁_
     httplib::Server 主_;
     httplib::Server 备用_;
     httplib::Server 控制_;

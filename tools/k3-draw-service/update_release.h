@@ -27,7 +27,7 @@ std::string 错误摘要行(std::string_view 字节, std::string_view 文件名)
 std::string 改动的更新(std::string_view 字节);
 
 // A valid DER signature over the bytes by a P-256 key made for this run of the service, as anyone
-// can make who answers in the publisher's place; empty if OpenSSL fails.
+// can make who answers in the publisher's place; empty if the system's cryptography fails.
 std::string 外来签名(std::string_view 字节);
 
 } // namespace k3
