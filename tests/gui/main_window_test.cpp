@@ -260,7 +260,7 @@ TEST_F(程序夹具, ThePlannerAndThePlaysSurviveARestart) {
         QTest::mouseClick(公式按钮(*程序, "独胆定1码"), Qt::LeftButton);
         QTest::mouseClick(公式按钮(*程序, "二同号复选"), Qt::LeftButton);
         // Read before the program ends: a program killed or crashed keeps the choice too.
-        std::ifstream 文件(程序->目录 / "配置.ini", std::ios::binary);
+        std::ifstream 文件(程序->目录 / 文本路径("配置.ini"), std::ios::binary);
         设置.assign(std::istreambuf_iterator<char>(文件), {});
         QTest::mouseClick(控件<QPushButton>(*程序->窗口, "图形按钮1"), Qt::LeftButton);
         ASSERT_TRUE(程序->上下文->已请求结束());
@@ -270,7 +270,7 @@ TEST_F(程序夹具, ThePlannerAndThePlaysSurviveARestart) {
         << 转UTF8(设置);
 
     auto 再次 = 新程序();
-    std::ofstream(再次->目录 / "配置.ini", std::ios::binary) << 设置;
+    std::ofstream(再次->目录 / 文本路径("配置.ini"), std::ios::binary) << 设置;
     ASSERT_TRUE(再次->创建());
     ASSERT_TRUE(再次->首次激活());
     const auto 计划员 = 再次->上下文->计划员矩阵->取所有按钮();
@@ -292,7 +292,7 @@ TEST_F(程序夹具, ThePlannerAndThePlaysSurviveARestart) {
 
 TEST_F(程序夹具, AStoredChoiceTheProgramNoLongerOffersIsLeftOut) {
     auto 程序 = 新程序();
-    std::ofstream(程序->目录 / "配置.ini", std::ios::binary) << 转GBK(
+    std::ofstream(程序->目录 / 文本路径("配置.ini"), std::ios::binary) << 转GBK(
         "[宸衡安徽快3全能版]\r\n计划员=旧计划\r\n已选玩法=,旧玩法,,和值单双，和值单双 ,\r\n");
     ASSERT_TRUE(程序->创建());
     ASSERT_TRUE(程序->首次激活());
