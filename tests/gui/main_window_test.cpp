@@ -25,17 +25,8 @@ using namespace k3::gui;
 namespace {
 
 // Draws every 4 seconds, so that a test sees the countdown run out and a new draw arrive.
-class 程序夹具 : public ::testing::Test {
+class 程序夹具 : public 四秒服务夹具 {
 protected:
-    static void SetUpTestSuite() {
-        服务 = new 服务进程;
-        std::string 错误;
-        ASSERT_TRUE(服务->启动({"--interval", "4"}, 错误)) << 错误;
-    }
-    static void TearDownTestSuite() {
-        delete 服务; // stops the process by its id and waits for it
-        服务 = nullptr;
-    }
     void SetUp() override { ASSERT_TRUE(控制("/reset")); }
 
     // A control request on a connection of its own, closed at once: a kept-alive connection
@@ -93,8 +84,6 @@ protected:
     static QPushButton* 公式按钮(程序实例& 程序, const char* 名) {
         return 程序.上下文->公式矩阵->取按钮_文本(名);
     }
-
-    static inline 服务进程* 服务 = nullptr;
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "tests/fakes/recording_browser.h"
 #include "tests/fakes/recording_message_box.h"
+#include "tests/service/service_process.h"
 
 namespace k3::gui {
 
@@ -60,5 +61,22 @@ struct 重算引擎 {
     类_计划引擎 引擎{模式表};
 };
 std::unique_ptr<重算引擎> 重算历史(const 程序实例& 程序, const std::string& 计划员, int 期数);
+
+// A suite's bundled draw service, drawing every 4 seconds so that its tests see draws arrive;
+// stopped by its id and waited for when the suite ends.
+class 四秒服务夹具 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        服务 = new 服务进程;
+        std::string 错误;
+        ASSERT_TRUE(服务->启动({"--interval", "4"}, 错误)) << 错误;
+    }
+    static void TearDownTestSuite() {
+        delete 服务;
+        服务 = nullptr;
+    }
+
+    static inline 服务进程* 服务 = nullptr;
+};
 
 } // namespace k3::gui

@@ -21,18 +21,8 @@ using namespace k3::gui;
 namespace {
 
 // Draws every 4 seconds, so that a test sees the window follow a new draw.
-class 统计夹具 : public ::testing::Test {
+class 统计夹具 : public 四秒服务夹具 {
 protected:
-    static void SetUpTestSuite() {
-        服务 = new 服务进程;
-        std::string 错误;
-        ASSERT_TRUE(服务->启动({"--interval", "4"}, 错误)) << 错误;
-    }
-    static void TearDownTestSuite() {
-        delete 服务;
-        服务 = nullptr;
-    }
-
     std::unique_ptr<程序实例> 已启动程序() {
         auto 程序 = std::make_unique<程序实例>(服务->主地址(), 服务->备用地址());
         EXPECT_TRUE(程序->创建());
@@ -78,8 +68,6 @@ protected:
             }
         }
     }
-
-    static inline 服务进程* 服务 = nullptr;
 };
 
 TEST_F(统计夹具, TableHeatMapAndStripShowTheRecordsAndFollowANewDraw) {

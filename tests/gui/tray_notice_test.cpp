@@ -34,17 +34,8 @@ std::string 开奖行(const 开奖记录& 记录) {
 }
 
 // Draws every 4 seconds, so that a test sees draws arrive.
-class 托盘夹具 : public ::testing::Test {
+class 托盘夹具 : public 四秒服务夹具 {
 protected:
-    static void SetUpTestSuite() {
-        服务 = new 服务进程;
-        std::string 错误;
-        ASSERT_TRUE(服务->启动({"--interval", "4"}, 错误)) << 错误;
-    }
-    static void TearDownTestSuite() {
-        delete 服务; // stops the process by its id and waits for it
-        服务 = nullptr;
-    }
     void SetUp() override { 应用(); }
 
     // The area of the desktop: trayer, until the system tray is there for Qt.
@@ -79,7 +70,6 @@ protected:
         return 等到([&] { return 当前期号() != 之前; }, 20000);
     }
 
-    static inline 服务进程* 服务 = nullptr;
     std::unique_ptr<程序实例> 程序;
     std::unique_ptr<类_托盘接入> 托盘;
     std::optional<测试::类_子进程> 托盘区;
