@@ -139,23 +139,27 @@ TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
     auto 程序 = 已启动程序();
     auto& 窗口 = *程序->窗口;
     QTest::mouseClick(公式按钮(*程序, "和值大小"), Qt::LeftButton);
-    const std::string 之前 = 计划框(*程序);
-    ASSERT_FALSE(之前.empty());
-    const std::string 原期号 = 程序->上下文->刷新周期->当前开奖状态().最新开奖.期号;
+    ASSERT_FALSE(计划框(*程序).empty());
 
+    // A slow start (under Wine, on a busy machine) may outlast a whole draw interval: the test
+    // follows the countdown from wherever it finds it, and counts on the next draw after that.
     const QRegularExpression 倒计时("^\\d\\d：\\d\\d$");
-    EXPECT_TRUE(等到(
-        [&] { return 倒计时.match(控件<QLabel>(窗口, "透明标签_开奖时间")->text()).hasMatch(); },
-        3000));
+    const auto 倒计时中 = [&] {
+        return 倒计时.match(控件<QLabel>(窗口, "透明标签_开奖时间")->text()).hasMatch();
+    };
+    ASSERT_TRUE(等到(倒计时中, 20000)) << 文本(控件<QLabel>(窗口, "透明标签_开奖时间")->text());
+    const std::string 原期号 = 程序->上下文->刷新周期->当前开奖状态().最新开奖.期号;
+    const std::size_t 原条数 = 程序->上下文->刷新周期->历史().size();
     EXPECT_TRUE(等到(
         [&] { return 控件<QLabel>(窗口, "透明标签_开奖时间")->text() == "正在开奖……"; }, 8000));
-    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期->历史().size() == 51; }, 20000));
+    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期->历史().size() == 原条数 + 1; }, 20000));
 
     const auto& 新 = 程序->上下文->刷新周期->历史()[0];
     EXPECT_NE(新.期号, 原期号);
     EXPECT_EQ(程序->上下文->刷新周期->当前开奖状态().最新开奖, 新);
     EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_当前期号")->text()), "当前期号:" + 新.期号);
-    EXPECT_EQ(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItemCount(), 51);
+    EXPECT_EQ(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItemCount(),
+              static_cast<int>(原条数 + 1));
     EXPECT_EQ(文本(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(0)->text(0)),
               新.期号);
     EXPECT_EQ(文本(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(0)->text(1)),
@@ -172,9 +176,7 @@ TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
                     [&](const 周期记录& 周期) { return 周期.核对期() == 新.期号; });
     EXPECT_TRUE(已核对);
     EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"和值大小"}));
-    EXPECT_TRUE(等到(
-        [&] { return 倒计时.match(控件<QLabel>(窗口, "透明标签_开奖时间")->text()).hasMatch(); },
-        3000));
+    EXPECT_TRUE(等到(倒计时中, 3000));
 }
 
 TEST_F(程序夹具, PlannerSwitchingReachesEveryPlanner) {
