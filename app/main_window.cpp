@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -270,14 +269,21 @@ void MainWindow::预先绘制(std::function<void()> 完成) {
         if (子->isHidden()) {
             continue;
         }
-        步骤.emplace_back([子 = QPointer<QWidget>(子)] {
-            if (!子) {
+        // Each part is drawn where it will stand, into the memory the bands above made ready:
+        // the glyphs and styles it makes are those the first paint uses, and no picture of its
+        // own has to be made and faulted in for it.
+        步骤.emplace_back([this, 子 = QPointer<QWidget>(子)] {
+            QBackingStore* 存储 = backingStore();
+            if (!子 || !存储) {
                 return;
             }
             子->ensurePolished();
-            // The backing store's own format, so that the glyphs made here are those it uses.
-            QImage 画布(子->size(), QImage::Format_RGB32);
-            子->render(&画布);
+            const QRect 区域 = 子->geometry();
+            存储->beginPaint(QRegion(区域));
+            if (QPaintDevice* 设备 = 存储->paintDevice()) {
+                子->render(设备, 区域.topLeft());
+            }
+            存储->endPaint();
         });
     }
     预先绘制下一部分(std::move(步骤), std::move(完成));
