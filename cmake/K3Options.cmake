@@ -38,12 +38,11 @@ function(k3_add_test name)
 endfunction()
 
 # k3_qt_plugins(TARGET): a static Qt (the one built for Windows) links its plugins into each
-# executable that shows windows: the Windows platform plugin and the native style, and the
-# system libraries of its DirectWrite font database.
+# executable that shows windows: the Windows platform plugin and the native style. Qt's own targets
+# bring the system libraries they need, in an order a static link accepts.
 function(k3_qt_plugins target)
     if(TARGET Qt6::QWindowsIntegrationPlugin)
         qt_import_plugins(${target} INCLUDE Qt6::QWindowsIntegrationPlugin
                           Qt6::QWindowsVistaStylePlugin)
-        target_link_libraries(${target} PRIVATE dwrite d2d1)
     endif()
 endfunction()
