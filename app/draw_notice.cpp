@@ -64,8 +64,6 @@ void 类_开奖通知::新开奖(const 开奖记录& 记录, const std::vector<�
 
 void 类_开奖通知::更新提示(const 开奖记录& 最新开奖, std::string_view 剩余时间) {
     托盘_.置提示(托盘提示文本(软件名称_, 最新开奖, 剩余时间));
-    // An area that appeared since the last look gets the icon now.
-    托盘_.可用();
 }
 
 } // namespace k3

@@ -12,10 +12,10 @@ public:
     类_托盘(const 类_托盘&) = delete;
     类_托盘& operator=(const 类_托盘&) = delete;
 
-    // True once the desktop has shown a notification area and the icon was put in it. Until
-    // then each call looks again, so an area that appears later gets the icon.
+    // True while the desktop has a notification area. The icon goes into an area that appears
+    // later by itself.
     virtual bool 可用() = 0;
-    // The icon's tooltip; kept for the icon when there is no area yet.
+    // The icon's tooltip, kept for it while there is no area.
     virtual void 置提示(std::string_view 文本) = 0;
     // A notice that goes away by itself; it takes no focus and waits for nothing. Nothing happens
     // when the area is missing.

@@ -1,4 +1,4 @@
-// The notification area through Qt: the icon is made and shown when the desktop has an area.
+// The notification area through Qt: the icon, shown in the desktop's area whenever it has one.
 #include "platform/qt/qt_tray.h"
 
 namespace k3 {
@@ -11,31 +11,25 @@ QString 到Q文本(std::string_view 文本) {
 
 } // namespace
 
-类_Qt托盘::类_Qt托盘(QIcon 图标) : 图像_(std::move(图标)) {}
+类_Qt托盘::类_Qt托盘(QIcon 图标) : 图标_(std::make_unique<QSystemTrayIcon>(std::move(图标))) {
+    // Shown at once, with or without an area: Qt puts the icon into an area as soon as one
+    // appears, and into the next when it is replaced, so nobody has to keep looking for one.
+    图标_->show();
+}
 
 类_Qt托盘::~类_Qt托盘() = default;
 
 bool 类_Qt托盘::可用() {
-    // Once the icon is made, Qt follows the area itself (it puts the icon into an area that
-    // replaces the first) and draws no notice while there is none: the system is asked only
-    // until an area is found.
-    if (图标_) {
-        return true;
-    }
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        return false;
-    }
-    图标_ = std::make_unique<QSystemTrayIcon>(图像_);
-    图标_->setToolTip(提示_);
-    图标_->show();
-    return true;
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void 类_Qt托盘::置提示(std::string_view 文本) {
-    提示_ = 到Q文本(文本);
-    if (图标_) {
-        图标_->setToolTip(提示_);
-    }
+    图标_->setToolTip(到Q文本(文本));
+}
+
+QSystemTrayIcon* 类_Qt托盘::图标() const {
+    // Without an area the icon has no place on the screen.
+    return 图标_->geometry().isEmpty() ? nullptr : 图标_.get();
 }
 
 void 类_Qt托盘::通知(std::string_view 标题, std::string_view 正文) {

@@ -10,7 +10,7 @@ namespace k3 {
 
 class 类_Qt托盘 final : public 类_托盘 {
 public:
-    // `图标` for the icon in the area; the icon itself is made only once an area exists.
+    // `图标` for the icon in the area, which is shown there whenever the desktop has one.
     explicit 类_Qt托盘(QIcon 图标);
     ~类_Qt托盘() override;
 
@@ -18,12 +18,10 @@ public:
     void 置提示(std::string_view 文本) override;
     void 通知(std::string_view 标题, std::string_view 正文) override;
 
-    // The icon once it is in an area, else nullptr.
-    QSystemTrayIcon* 图标() const { return 图标_.get(); }
+    // The icon while it is in an area, else nullptr.
+    QSystemTrayIcon* 图标() const;
 
 private:
-    QIcon 图像_;
-    QString 提示_;
     std::unique_ptr<QSystemTrayIcon> 图标_;
 };
 

@@ -88,6 +88,18 @@ TEST_F(托盘夹具, WithoutANotificationAreaNothingIsShownAndTheProgramRunsOn) 
     EXPECT_TRUE(程序->消息框->记录.empty());
 }
 
+TEST_F(托盘夹具, AnAreaThatStartsLaterGetsTheIcon) {
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable())
+        << "a notification area already runs on this display";
+    启动程序();
+    EXPECT_EQ(托盘->托盘().图标(), nullptr);
+    启动托盘区();
+    ASSERT_TRUE(等到([&] { return 托盘->托盘().图标() != nullptr; }, 5000));
+    EXPECT_TRUE(托盘->托盘().图标()->isVisible());
+    托盘->更新提示();
+    EXPECT_TRUE(托盘->托盘().图标()->toolTip().startsWith("宸衡安徽快3全能版\n"));
+}
+
 TEST_F(托盘夹具, TheIconShowsTheDrawAndEachNewDrawBringsANoticeUntilTheSettingTurnsItOff) {
     启动托盘区();
     启动程序();
