@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "tests/gui/program_harness.h"
-#include "tests/service/service_process.h"
+#include "tests/service/service_suite.h"
 #include "text/gbk.h"
 
 using namespace k3;
@@ -14,12 +14,10 @@ using namespace k3::gui;
 
 namespace {
 
-class 广告夹具 : public ::testing::Test {
+class 广告夹具 : public 服务套件夹具 {
 protected:
     static void SetUpTestSuite() {
-        服务 = new 服务进程;
-        std::string 错误;
-        ASSERT_TRUE(服务->启动({}, 错误)) << 错误;
+        启动服务();
         网站 = new httplib::Server;
         // /r/N redirects N + 1 times before it reaches the page.
         网站->Get(R"(/r/(\d+))", [](const httplib::Request& 请求, httplib::Response& 回应) {
@@ -52,7 +50,7 @@ protected:
         线程->join();
         delete 线程;
         delete 网站;
-        delete 服务;
+        服务套件夹具::TearDownTestSuite();
     }
 
     static std::string 网址(const std::string& 路径) {
@@ -69,7 +67,6 @@ protected:
             10000);
     }
 
-    static inline 服务进程* 服务 = nullptr;
     static inline httplib::Server* 网站 = nullptr;
     static inline std::thread* 线程 = nullptr;
     static inline int 端口 = 0;

@@ -14,7 +14,7 @@
 #include "app/main_window.h"
 #include "tests/fakes/recording_browser.h"
 #include "tests/fakes/recording_message_box.h"
-#include "tests/service/service_process.h"
+#include "tests/service/service_suite.h"
 
 namespace k3::gui {
 
@@ -64,19 +64,9 @@ std::unique_ptr<重算引擎> 重算历史(const 程序实例& 程序, const std
 
 // A suite's bundled draw service, drawing every 4 seconds so that its tests see draws arrive;
 // stopped by its id and waited for when the suite ends.
-class 四秒服务夹具 : public ::testing::Test {
+class 四秒服务夹具 : public 服务套件夹具 {
 protected:
-    static void SetUpTestSuite() {
-        服务 = new 服务进程;
-        std::string 错误;
-        ASSERT_TRUE(服务->启动({"--interval", "4"}, 错误)) << 错误;
-    }
-    static void TearDownTestSuite() {
-        delete 服务;
-        服务 = nullptr;
-    }
-
-    static inline 服务进程* 服务 = nullptr;
+    static void SetUpTestSuite() { 启动服务({"--interval", "4"}); }
 };
 
 } // namespace k3::gui

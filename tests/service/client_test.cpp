@@ -1,5 +1,5 @@
 // The service client against the bundled service over real HTTP on loopback.
-#include "service_process.h"
+#include "service_suite.h"
 
 #include "schedule.h"
 #include "service/draw_history.h"
@@ -31,43 +31,32 @@ constexpr int 应用编号 = 2001;
     return 类_开奖赛程(设置, 固定时刻);
 }
 
-class 服务客户端测试 : public ::testing::Test {
+class 服务客户端测试 : public 服务套件夹具 {
 protected:
-    static void SetUpTestSuite() {
-        服务_ = new 服务进程;
-        std::string 错误;
-        ASSERT_TRUE(服务_->启动({"--seed", "7", "--now", std::to_string(固定时刻)}, 错误)) << 错误;
-    }
-    static void TearDownTestSuite() {
-        delete 服务_;
-        服务_ = nullptr;
-    }
+    static void SetUpTestSuite() { 启动服务({"--seed", "7", "--now", std::to_string(固定时刻)}); }
     void SetUp() override {
-        ASSERT_NE(服务_, nullptr);
-        ASSERT_TRUE(服务_->控制("/reset"));
+        ASSERT_NE(服务, nullptr);
+        ASSERT_TRUE(服务->控制("/reset"));
         设置_ = 读设置();
-        设置_.初始化地址 = 服务_->主地址();
-        设置_.备用初始化地址 = 服务_->备用地址();
+        设置_.初始化地址 = 服务->主地址();
+        设置_.备用初始化地址 = 服务->备用地址();
     }
-    void 故障(const std::string& 说明) { ASSERT_TRUE(服务_->控制("/fault", 说明)) << 说明; }
+    void 故障(const std::string& 说明) { ASSERT_TRUE(服务->控制("/fault", 说明)) << 说明; }
     std::unique_ptr<类_开奖服务> 已连接的客户端() {
         auto 客户端 = std::make_unique<类_开奖服务>(设施_, *平台_, 设置_);
         EXPECT_TRUE(客户端->连接(设置_.初始化地址, 应用编号)) << 客户端->取错误();
         return 客户端;
     }
 
-    static 服务进程* 服务_;
     std::shared_ptr<JSON设施> 设施_ = std::make_shared<JSON设施>();
     std::unique_ptr<HTTP平台> 平台_ = 新建系统HTTP平台();
     服务设置 设置_;
 };
 
-服务进程* 服务客户端测试::服务_ = nullptr;
-
 TEST_F(服务客户端测试, 连接后取得初始化数据且不写错误) {
     auto 客户端 = 已连接的客户端();
     const 初始化数据 数据 = 客户端->取初始化数据();
-    const std::string 基址 = "http://127.0.0.1:" + std::to_string(服务_->主端口);
+    const std::string 基址 = "http://127.0.0.1:" + std::to_string(服务->主端口);
     EXPECT_EQ(数据.drawurl, 基址 + "/draw.php");
     EXPECT_EQ(数据.newphase, 基址 + "/newphase.php");
     EXPECT_EQ(数据.advert1, 基址 + "/advert1.html");
@@ -119,15 +108,15 @@ TEST_F(服务客户端测试, 主地址失败十次后用备用地址) {
     故障("fail-init=10");
     ASSERT_TRUE(按设置连接(客户端, 设置_, 应用编号)) << 客户端.取错误();
     EXPECT_EQ(客户端.取初始化数据().drawurl,
-              "http://127.0.0.1:" + std::to_string(服务_->备用端口) + "/draw.php");
+              "http://127.0.0.1:" + std::to_string(服务->备用端口) + "/draw.php");
 }
 
 TEST_F(服务客户端测试, 初始化失败几次后成功则不写错误) {
     故障("fail-init=3");
-    const long 之前 = 服务_->次数("init");
+    const long 之前 = 服务->次数("init");
     类_开奖服务 客户端(设施_, *平台_, 设置_);
     ASSERT_TRUE(客户端.连接(设置_.初始化地址, 应用编号));
-    EXPECT_EQ(服务_->次数("init") - 之前, 4);
+    EXPECT_EQ(服务->次数("init") - 之前, 4);
     EXPECT_EQ(客户端.取错误(), "");
 }
 
@@ -215,7 +204,7 @@ TEST_F(服务客户端测试, 回复不是JSON的初始化给出访问错误) {
     EXPECT_FALSE(客户端.连接(设置_.初始化地址, 应用编号));
     EXPECT_EQ(客户端.取错误(), "初始化连接服务器失败！：服务器访问错误! 错误代码：9999");
     故障("bad-hex:init");
-    ASSERT_TRUE(服务_->控制("/reset"));
+    ASSERT_TRUE(服务->控制("/reset"));
     故障("bad-hex:init");
     EXPECT_FALSE(客户端.连接(设置_.初始化地址, 应用编号));
     EXPECT_EQ(客户端.取错误(), "初始化连接服务器失败！：服务器访问错误!2 错误代码：9999");
@@ -229,7 +218,7 @@ TEST_F(服务客户端测试, 最新开奖的三字段和重复期号照样交�
     std::vector<std::string> 列表;
     ASSERT_TRUE(客户端->取最新开奖数据(列表));
     EXPECT_EQ(列表.size(), 3u);
-    ASSERT_TRUE(服务_->控制("/reset"));
+    ASSERT_TRUE(服务->控制("/reset"));
     故障("repeat-issue");
     ASSERT_TRUE(客户端->取最新开奖数据(列表));
     ASSERT_EQ(列表.size(), 8u);
@@ -257,7 +246,7 @@ TEST_F(服务客户端测试, 超时与超限的请求算作没有字节且之�
     EXPECT_FALSE(客户端->查询开奖(50, 表));
     EXPECT_LT(std::chrono::steady_clock::now() - 开始, std::chrono::milliseconds(1900));
     EXPECT_EQ(客户端->取错误(), "获取最新开奖数据失败!服务器访问失败! 错误代码：9999");
-    ASSERT_TRUE(服务_->控制("/reset"));
+    ASSERT_TRUE(服务->控制("/reset"));
     EXPECT_TRUE(客户端->查询开奖(50, 表)) << 客户端->取错误();
 
     设置_.http.应答上限 = 4000; // the start-up reply fits; a 200-row table is twice as large

@@ -7,6 +7,8 @@
 #include "platform/win32/win32_desktop.h"
 #include "tests/fakes/chat_stub_records.h"
 #include "tests/fakes/fake_desktop.h"
+#include "tests/fakes/scratch_dir.h"
+#include "tests/wine/chat_stub_process.h"
 
 #include <windows.h>
 
@@ -44,47 +46,23 @@ struct 窗口描述 {
 
 class 桌面夹具 : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(GetACP(), 936u);
-        目录 = std::filesystem::temp_directory_path() /
-               ("k3_broadcast_" + std::to_string(GetCurrentProcessId()));
-        std::filesystem::remove_all(目录);
-        std::filesystem::create_directories(目录);
-    }
+    void SetUp() override { ASSERT_EQ(GetACP(), 936u); }
 
-    void TearDown() override {
-        // Ended, not closed: the windows the broadcast activated would each take Wine two
-        // seconds to close without a window manager.
-        if (进程.hProcess != nullptr) {
-            TerminateProcess(进程.hProcess, 0);
-            WaitForSingleObject(进程.hProcess, 5000);
-            CloseHandle(进程.hProcess);
-            CloseHandle(进程.hThread);
-        }
-        std::error_code 错误;
-        std::filesystem::remove_all(目录, 错误);
-    }
+    // The stand-in ends before its folder goes.
+    void TearDown() override { 替身.结束(); }
 
     // Starts the stand-in with these windows, all in one process beside this program; each
     // window reads the clipboard that late after Ctrl+V.
     void 开窗口(const std::vector<窗口描述>& 窗口们, int 粘贴延迟毫秒 = 0) {
-        wchar_t 本程序[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, 本程序, MAX_PATH);
-        const auto 替身 = std::filesystem::path(本程序).parent_path() / "chat_stub_win32.exe";
-        std::wstring 命令行 = L"\"" + 替身.wstring() + L"\"";
+        std::vector<std::wstring> 参数;
         if (粘贴延迟毫秒 > 0) {
-            命令行 += L" --paste-delay " + std::to_wstring(粘贴延迟毫秒);
+            参数 = {L"--paste-delay", std::to_wstring(粘贴延迟毫秒)};
         }
         for (const 窗口描述& 窗口 : 窗口们) {
-            for (const std::wstring& 参数 :
-                 {(目录 / 窗口.名).wstring(), 窗口.类名, 窗口.标题, std::wstring(窗口.发送键)}) {
-                命令行 += L" \"" + 参数 + L"\"";
-            }
+            参数.insert(参数.end(), {(目录.路径 / 窗口.名).wstring(), 窗口.类名, 窗口.标题,
+                                     std::wstring(窗口.发送键)});
         }
-        STARTUPINFOW 启动{};
-        启动.cb = sizeof 启动;
-        ASSERT_TRUE(CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   nullptr, &启动, &进程));
+        ASSERT_TRUE(替身.启动(参数));
     }
 
     // The handle of the visible top-level window of that class and title, once it is there.
@@ -102,12 +80,12 @@ protected:
         return 找到;
     }
 
-    std::vector<std::string> 消息(const std::string& 名) { return 读消息(目录 / 名); }
-    std::string 按键记录(const std::string& 名) { return 读记录文件(目录 / (名 + ".keys")); }
+    std::vector<std::string> 消息(const std::string& 名) { return 读消息(目录.路径 / 名); }
+    std::string 按键记录(const std::string& 名) { return 读记录文件(目录.路径 / (名 + ".keys")); }
     bool 有项(const std::string& 文本, 窗口标识 句柄) const { return 列表框.有项(文本, 句柄); }
 
-    std::filesystem::path 目录;
-    PROCESS_INFORMATION 进程{};
+    fakes::测试目录 目录{"k3_broadcast_"};
+    类_聊天替身进程 替身;
     类_Win32桌面窗口 桌面窗口;
     类_Win32键盘 键盘;
     类_Win32剪贴板 剪贴板;

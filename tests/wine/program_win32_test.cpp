@@ -4,7 +4,7 @@
 // new build.
 #include "platform/path_text.h"
 #include "platform/poll.h"
-#include "service_process.h"
+#include "service_suite.h"
 #include "tests/fakes/chat_stub_records.h"
 #include "tests/fakes/scratch_dir.h"
 #include "text/gbk.h"
@@ -24,26 +24,18 @@ namespace {
 
 const char* const 程序文件名 = "宸衡安徽快3计划全能版.exe";
 
-class 程序进程夹具 : public ::testing::Test {
+class 程序进程夹具 : public 服务套件夹具 {
 protected:
-    static void SetUpTestSuite() {
-        服务_ = new 服务进程;
-        std::string 错误;
-        ASSERT_TRUE(服务_->启动({}, 错误)) << 错误;
-    }
-    static void TearDownTestSuite() {
-        delete 服务_;
-        服务_ = nullptr;
-    }
+    static void SetUpTestSuite() { 启动服务(); }
 
     // The program and its settings file copied into a folder of their own, pointed at the
     // service, as a user unpacks the package.
     void SetUp() override {
-        ASSERT_TRUE(服务_->控制("/reset"));
+        ASSERT_TRUE(服务->控制("/reset"));
         fs::copy_file(文本路径(K3_PROGRAM), 目录.路径 / 文本路径(程序文件名));
         fs::copy_file(文本路径(K3_PROGRAM_SETTINGS), 目录.路径 / "k3-service.conf");
-        _putenv_s("K3_INIT_URL", 服务_->主地址().c_str());
-        _putenv_s("K3_INIT_FALLBACK_URL", 服务_->备用地址().c_str());
+        _putenv_s("K3_INIT_URL", 服务->主地址().c_str());
+        _putenv_s("K3_INIT_FALLBACK_URL", 服务->备用地址().c_str());
     }
     void TearDown() override {
         if (进程_.hProcess != nullptr) {
@@ -105,12 +97,9 @@ protected:
             static_cast<LPARAM>(进程_.dwProcessId));
     }
 
-    static 服务进程* 服务_;
     fakes::测试目录 目录{"k3_exe_"};
     PROCESS_INFORMATION 进程_{};
 };
-
-服务进程* 程序进程夹具::服务_ = nullptr;
 
 TEST_F(程序进程夹具, StartsToAFilledWindowAfterTheStartUpCallsInOrder) {
     启动(L"--report-filled --screenshot window.png");
@@ -120,8 +109,8 @@ TEST_F(程序进程夹具, StartsToAFilledWindowAfterTheStartUpCallsInOrder) {
         << 文件内容("output.txt");
     // Each named call is a key request, then the call: the connection, the newest issue number,
     // then the initial fetch.
-    EXPECT_EQ(服务_->调用顺序(), (std::vector<std::string>{"key", "init", "newphase", "key",
-                                                           "newestdraw", "key", "select_draw"}));
+    EXPECT_EQ(服务->调用顺序(), (std::vector<std::string>{"key", "init", "newphase", "key",
+                                                          "newestdraw", "key", "select_draw"}));
     // A picture of the filled window, and the settings file the initial fetch writes, in GBK.
     EXPECT_GT(fs::file_size(目录.路径 / "window.png"), 20000u);
     EXPECT_EQ(文件内容("配置.ini"), 转GBK("[宸衡安徽快3全能版]\r\n公式期数=3\r\n"));

@@ -6,7 +6,7 @@
 #include "platform/path_text.h"
 #include "platform/poll.h"
 #include "platform/process.h"
-#include "service_process.h"
+#include "service_suite.h"
 #include "signature/update_keys.h"
 #include "tests/fakes/recording_message_box.h"
 #include "tests/fakes/scratch_dir.h"
@@ -26,20 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class 更新器测试 : public ::testing::Test {
+class 更新器测试 : public 服务套件夹具 {
 protected:
-    static void SetUpTestSuite() {
-        服务_ = new 服务进程;
-        std::string 错误;
-        ASSERT_TRUE(服务_->启动({}, 错误)) << 错误;
-    }
-    static void TearDownTestSuite() {
-        delete 服务_;
-        服务_ = nullptr;
-    }
+    static void SetUpTestSuite() { 启动服务(); }
 
     void SetUp() override {
-        ASSERT_TRUE(服务_->控制("/reset"));
+        ASSERT_TRUE(服务->控制("/reset"));
         ASSERT_TRUE(原子写文件(程序(), "OLD PROGRAM"));
         新程序 = 读整个文件(系统->运行目录() + "/args_echo.exe").value_or("");
         ASSERT_FALSE(新程序.empty());
@@ -47,7 +39,7 @@ protected:
     std::string 程序() const { return 目录.文件("k3prog.exe"); }
     std::vector<std::string> 实参() const {
         return {"宸衡安徽快3全能版", "1.41", "1.5",
-                "http://127.0.0.1:" + std::to_string(服务_->主端口) + "/update/k3-new",
+                "http://127.0.0.1:" + std::to_string(服务->主端口) + "/update/k3-new",
                 "k3prog.exe"};
     }
 
@@ -67,15 +59,12 @@ protected:
         return 轮询直到([this] { return fs::exists(目录.路径 / "started"); }, 30000, 50);
     }
 
-    static 服务进程* 服务_;
     std::unique_ptr<类_文件与进程> 系统 = 新建系统文件与进程();
     std::unique_ptr<HTTP平台> 网络 = 新建系统HTTP平台();
     fakes::类_记录消息框 消息框;
     fakes::测试目录 目录{"k3_upd_"};
     std::string 新程序;
 };
-
-服务进程* 更新器测试::服务_ = nullptr;
 
 } // namespace
 
@@ -90,7 +79,7 @@ TEST_F(更新器测试, ReplacesTheProgramWithTheVerifiedBuildAndStartsIt) {
 }
 
 TEST_F(更新器测试, AWrongDigestLeavesTheOldProgramByteForByte) {
-    ASSERT_TRUE(服务_->控制("/fault", "wrong-digest"));
+    ASSERT_TRUE(服务->控制("/fault", "wrong-digest"));
     EXPECT_EQ(运行(实参()), 1);
     ASSERT_EQ(消息框.记录.size(), 1u);
     EXPECT_NE(消息框.记录[0].文本.find("校验不符"), std::string::npos) << 消息框.记录[0].文本;
@@ -114,8 +103,8 @@ TEST_F(更新器测试, ABuildThePublisherDidNotSignLeavesTheOldProgramByteForBy
         {"truncated-signature", "格式不正确"},
     };
     for (const auto& e : 例表) {
-        ASSERT_TRUE(服务_->控制("/reset"));
-        ASSERT_TRUE(服务_->控制("/fault", e.故障));
+        ASSERT_TRUE(服务->控制("/reset"));
+        ASSERT_TRUE(服务->控制("/fault", e.故障));
         消息框.记录.clear();
         EXPECT_EQ(运行(实参()), 1) << e.故障;
         ASSERT_EQ(消息框.记录.size(), 1u) << e.故障;

@@ -1,10 +1,6 @@
 // The broadcast inside the program: the main window's 群发分享 button loads the group-send window,
 // and a refresh of the plan display broadcasts into a real chat window on a private Xvfb.
-#include "app/context.h"
-#include "app/group_send_hookup.h"
-#include "app/hookups.h"
-#include "app/main_window.h"
-#include "tests/fakes/fake_platform.h"
+#include "tests/gui/group_send_program.h"
 #include "tests/x11/x11_session.h"
 
 #include <QApplication>
@@ -30,20 +26,11 @@ TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
         {K3_CHAT_STUB, "window", "TXGuiFoundation", "彩票交流群", 输出.string(), "ctrl-enter"});
     ASSERT_TRUE(聊天 && 聊天->读一行(5s));
 
-    auto 平台 = fakes::假平台();
-    auto& 源 = static_cast<fakes::类_假开奖数据源&>(*平台.开奖服务);
-    源.最新期号 = "20261214041";
-    源.最新开奖 = {"20261214", "041", "2026-12-14 21:00:00", "1,3,6", "41",
-                   "20261214", "042", "2026-12-14 21:10:00"};
-    类_应用上下文 上下文(std::move(平台));
-    上下文.版本.软件名称 = "快3计划";
-    MainWindow 主窗口(上下文);
-    类_群发接入 接入(上下文, 主窗口);
-    接上钩子(上下文, 主窗口, [&接入] { 接入.群发分享().执行群发(); });
-    // The draw the broadcast names, taken as the initial fetch takes it.
-    bool 已取 = false;
-    上下文.刷新周期->首次取数([&](bool) { 已取 = true; });
-    ASSERT_TRUE(直到([&] { return 已取; }));
+    群发程序 程序;
+    auto& 上下文 = *程序.上下文;
+    auto& 主窗口 = *程序.主窗口;
+    auto& 接入 = *程序.接入;
+    ASSERT_TRUE(直到([&] { return 程序.已取; }));
 
     主窗口.findChild<QPushButton*>("超级按钮_群发")->click();
     GroupSendWindow* 窗口 = 接入.群发分享().窗口();
