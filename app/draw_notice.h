@@ -45,7 +45,7 @@ public:
 
     // The switch is read at each draw, so that a change to the file counts from the next draw.
     void 新开奖(const 开奖记录& 记录, const std::vector<玩法判定>& 判定表);
-    // The tooltip; also puts the icon into an area that has appeared since.
+    // The tooltip, kept by the icon while there is no area.
     void 更新提示(const 开奖记录& 最新开奖, std::string_view 剩余时间);
 
     // The text of the last notice shown; empty while none was.

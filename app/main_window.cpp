@@ -16,6 +16,7 @@
 #include "app/program_flow.h"
 #include "app/refresh_cycle.h"
 #include "app/statistics_window.h"
+#include "platform/qt/qt_text.h"
 #include "text/numbers.h"
 
 namespace k3 {
@@ -326,14 +327,6 @@ void MainWindow::显示广告(const 网页& 页面) {
     超文本浏览框1->setProperty("地址", QString::fromStdString(页面.地址));
 }
 
-namespace {
-
-QString Q(std::string_view 文本) {
-    return QString::fromUtf8(文本.data(), static_cast<qsizetype>(文本.size()));
-}
-
-} // namespace
-
 void MainWindow::显示计划文本(const std::string& 文本) {
     编辑框_计划->setPlainText(QString::fromStdString(文本));
     编辑框_计划->moveCursor(QTextCursor::End);
@@ -345,12 +338,12 @@ void MainWindow::显示计划文本(const std::string& 文本) {
 }
 
 void MainWindow::置开奖时间(std::string_view 文本) {
-    透明标签_开奖时间->setText(Q(文本));
+    透明标签_开奖时间->setText(到Q文本(文本));
 }
 
 void MainWindow::加入历史行(std::string_view 期号, std::string_view 开奖号) {
-    超级列表框_历史开奖->insertTopLevelItem(0,
-                                            new QTreeWidgetItem(QStringList{Q(期号), Q(开奖号)}));
+    超级列表框_历史开奖->insertTopLevelItem(
+        0, new QTreeWidgetItem(QStringList{到Q文本(期号), 到Q文本(开奖号)}));
 }
 
 void MainWindow::清空历史() {
@@ -358,24 +351,24 @@ void MainWindow::清空历史() {
 }
 
 void MainWindow::置当前开奖(std::string_view 标签文本, std::string_view 开奖号) {
-    透明标签_当前期号->setText(Q(标签文本));
+    透明标签_当前期号->setText(到Q文本(标签文本));
     QLabel* const 号码标签[] = {透明标签_开奖1, 透明标签_开奖3, 透明标签_开奖5};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::size_t 位置 = 2 * i;
         const std::string_view 字 =
             位置 < 开奖号.size() ? 开奖号.substr(位置, 1) : std::string_view();
-        号码标签[i]->setText(Q(整数到文本(到整数(字))));
+        号码标签[i]->setText(到Q文本(整数到文本(到整数(字))));
     }
 }
 
 void MainWindow::置连接状态(std::string_view 文本) {
-    透明标签_连接状态->setText(Q(文本));
+    透明标签_连接状态->setText(到Q文本(文本));
     透明标签_连接状态->setVisible(!文本.empty());
 }
 
 void MainWindow::置标题(std::string_view 文本) {
-    透明标签_窗口标题->setText(Q(文本));
-    setWindowTitle(Q(文本));
+    透明标签_窗口标题->setText(到Q文本(文本));
+    setWindowTitle(到Q文本(文本));
 }
 
 void MainWindow::置时钟(bool 停止) {

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/context.h"
+#include "platform/qt/qt_text.h"
 
 namespace k3 {
 
@@ -66,7 +67,7 @@ bool 类_启动窗口::显示(std::string_view 消息) {
         return false;
     }
     窗口_ = new SplashWindow(上下文_);
-    窗口_->标签1->setText(QString::fromUtf8(消息.data(), static_cast<qsizetype>(消息.size())));
+    窗口_->标签1->setText(到Q文本(消息));
     if (const QScreen* 屏幕 = QGuiApplication::primaryScreen()) {
         窗口_->move(屏幕->availableGeometry().center() - 窗口_->rect().center());
     }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/context.h"
+#include "platform/qt/qt_text.h"
 
 namespace k3 {
 
@@ -22,10 +23,6 @@ public:
         return data(Qt::UserRole).toDouble() < 其他.data(Qt::UserRole).toDouble();
     }
 };
-
-QString 转Q(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 } // namespace
 
@@ -81,7 +78,7 @@ void StatisticsWindow::填表格() {
     const auto 战绩表 = 取全部战绩(引擎);
     const int 期数 = 引擎.计划表().empty() ? 0 : 引擎.计划表().front().期数;
     标签_说明->setText(QString("计划员：%1　公式期数：%2　开奖：%3期")
-                           .arg(转Q(引擎.计划员()))
+                           .arg(到Q文本(引擎.计划员()))
                            .arg(期数)
                            .arg(上下文_.刷新周期->历史().size()));
 
@@ -93,7 +90,7 @@ void StatisticsWindow::填表格() {
     int 选中行 = -1;
     for (int 行 = 0; 行 < static_cast<int>(战绩表.size()); ++行) {
         const auto& [玩法, 战绩] = 战绩表[static_cast<std::size_t>(行)];
-        auto* 名 = new QTableWidgetItem(转Q(玩法));
+        auto* 名 = new QTableWidgetItem(到Q文本(玩法));
         名->setData(Qt::UserRole, 行); // the engine's order, which a sort by name keeps
         表格_战绩->setItem(行, 0, 名);
         const double 比例 = 命中比例(战绩);
@@ -101,7 +98,7 @@ void StatisticsWindow::填表格() {
             {QString::number(战绩.周期()), 战绩.周期()},
             {QString::number(战绩.中()), 战绩.中()},
             {QString::number(战绩.挂()), 战绩.挂()},
-            {转Q(命中率文本(战绩)), 比例},
+            {到Q文本(命中率文本(战绩)), 比例},
             {QString::number(战绩.当前连挂()), 战绩.当前连挂()},
             {QString::number(战绩.最大连挂()), 战绩.最大连挂()},
             {QString::number(战绩.最大连中()), 战绩.最大连中()}};
@@ -109,13 +106,13 @@ void StatisticsWindow::填表格() {
             const auto& [文本, 值] = 格[列 - 1];
             表格_战绩->setItem(行, 列, new 数值项(文本, 值));
         }
-        if (转Q(玩法) == 选中玩法_) {
+        if (到Q文本(玩法) == 选中玩法_) {
             选中行 = 行;
         }
     }
     表格_战绩->setSortingEnabled(true);
     if (选中玩法_.isEmpty() && !战绩表.empty()) {
-        选中玩法_ = 转Q(战绩表.front().玩法);
+        选中玩法_ = 到Q文本(战绩表.front().玩法);
     }
     // Rows may have moved in the sort: the selected play is looked up by name.
     for (int 行 = 0; 行 < 表格_战绩->rowCount(); ++行) {
@@ -150,16 +147,16 @@ void StatisticsWindow::填热图() {
         QStringList 文本;
         std::vector<double> 比例;
         for (const auto& 玩法 : 热图_.玩法) {
-            行名 << 转Q(玩法);
+            行名 << 到Q文本(玩法);
         }
         for (const auto& 计划员 : 热图_.计划员) {
-            列名 << 转Q(计划员);
+            列名 << 到Q文本(计划员);
         }
         for (std::size_t 行 = 0; 行 < 热图_.玩法.size(); ++行) {
             for (std::size_t 列 = 0; 列 < 热图_.计划员.size(); ++列) {
                 const auto& 战绩 = 热图_.取(列, 行);
                 比例.push_back(命中比例(战绩));
-                文本 << 转Q(命中率文本(战绩));
+                文本 << 到Q文本(命中率文本(战绩));
             }
         }
         热图_命中率->置数据(行名, 列名, std::move(比例), 文本);
@@ -167,7 +164,7 @@ void StatisticsWindow::填热图() {
     int 行 = -1;
     int 列 = -1;
     for (std::size_t i = 0; i < 热图_.玩法.size(); ++i) {
-        if (转Q(热图_.玩法[i]) == 选中玩法_) {
+        if (到Q文本(热图_.玩法[i]) == 选中玩法_) {
             行 = static_cast<int>(i);
         }
     }
@@ -204,8 +201,8 @@ void StatisticsWindow::热图被点击(int 行, int 列) {
         static_cast<std::size_t>(列) >= 热图_.计划员.size()) {
         return;
     }
-    选中玩法_ = 转Q(热图_.玩法[static_cast<std::size_t>(行)]);
-    emit planChosen(转Q(热图_.计划员[static_cast<std::size_t>(列)]), 选中玩法_);
+    选中玩法_ = 到Q文本(热图_.玩法[static_cast<std::size_t>(行)]);
+    emit planChosen(到Q文本(热图_.计划员[static_cast<std::size_t>(列)]), 选中玩法_);
     刷新();
 }
 

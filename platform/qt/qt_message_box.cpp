@@ -5,15 +5,13 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "platform/qt/qt_text.h"
+
 namespace k3 {
 
 namespace {
 
 const char* const 标题 = "信息：";
-
-QString 到Q文本(std::string_view 文本) {
-    return QString::fromUtf8(文本.data(), static_cast<qsizetype>(文本.size()));
-}
 
 QMessageBox::Icon 到Q图标(消息图标 图标) {
     switch (图标) {

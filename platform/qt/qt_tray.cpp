@@ -1,15 +1,9 @@
 // The notification area through Qt: the icon, shown in the desktop's area whenever it has one.
 #include "platform/qt/qt_tray.h"
 
+#include "platform/qt/qt_text.h"
+
 namespace k3 {
-
-namespace {
-
-QString 到Q文本(std::string_view 文本) {
-    return QString::fromUtf8(文本.data(), static_cast<qsizetype>(文本.size()));
-}
-
-} // namespace
 
 类_Qt托盘::类_Qt托盘(QIcon 图标) : 图标_(std::make_unique<QSystemTrayIcon>(std::move(图标))) {
     // Shown at once, with or without an area: Qt puts the icon into an area as soon as one
@@ -33,10 +27,8 @@ QSystemTrayIcon* 类_Qt托盘::图标() const {
 }
 
 void 类_Qt托盘::通知(std::string_view 标题, std::string_view 正文) {
-    if (!可用()) {
-        return;
-    }
-    // Qt draws the notice as a tooltip-like window, which the window system never focuses.
+    // Qt shows nothing while the icon is in no area. Where it is, Qt draws the notice as a
+    // tooltip-like window, which the window system never focuses.
     图标_->showMessage(到Q文本(标题), 到Q文本(正文), QSystemTrayIcon::Information, 10000);
 }
 
