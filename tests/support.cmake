@@ -3,7 +3,7 @@
 # display, a private X11 session.
 add_library(k3_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/service/service_control.cpp)
 add_library(k3::test_support ALIAS k3_test_support)
-target_include_directories(k3_test_support PUBLIC ${PROJECT_SOURCE_DIR}
+target_include_directories(k3_test_support PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src
                                                   ${CMAKE_CURRENT_LIST_DIR}/service)
 find_package(nlohmann_json REQUIRED)
 target_link_libraries(k3_test_support PUBLIC k3::platform_http nlohmann_json::nlohmann_json

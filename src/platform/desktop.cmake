@@ -2,7 +2,7 @@
 # Win32 backend where a Windows toolchain builds.
 add_library(k3_platform_desktop STATIC ${CMAKE_CURRENT_LIST_DIR}/window_title.cpp)
 add_library(k3::platform_desktop ALIAS k3_platform_desktop)
-target_include_directories(k3_platform_desktop PUBLIC ${PROJECT_SOURCE_DIR})
+target_include_directories(k3_platform_desktop PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(k3_platform_desktop PUBLIC k3::text PRIVATE k3::options)
 
 # The X11 backend: windows through XCB, keys through XTest, the clipboard and the waits through Qt.
