@@ -60,6 +60,12 @@ TEST_F(服务客户端测试, 连接后取得初始化数据且不写错误) {
     EXPECT_EQ(数据.drawurl, 基址 + "/draw.php");
     EXPECT_EQ(数据.newphase, 基址 + "/newphase.php");
     EXPECT_EQ(数据.advert1, 基址 + "/advert1.html");
+    // The page users see says the draws are made up, so that they are never taken for real ones.
+    HTTP请求 取广告;
+    取广告.地址 = 数据.advert1;
+    const auto 广告 = 平台_->新建连接({})->执行(取广告);
+    ASSERT_TRUE(广告.成功);
+    EXPECT_NE(广告.正文.find("模拟数据"), std::string::npos) << 广告.正文;
     EXPECT_EQ(数据.version, "1.41");
     EXPECT_FALSE(数据.proupurl.empty());
     EXPECT_EQ(客户端->取错误(), "");

@@ -19,6 +19,7 @@ namespace {
 const char* 用法 =
     "usage: k3-draw-service [options]\n"
     "Serves the draw-data protocol on loopback with a simulated Anhui K3 schedule.\n"
+    "Its draws are simulated: the numbers are made up from --seed, not real results.\n"
     "  --bind ADDR           address to listen on (default 127.0.0.1)\n"
     "  --public-host HOST    host written into the addresses handed out (default: --bind)\n"
     "  --port N              primary port, \"init\" at /appinit.php (default 18641; 0: any)\n"

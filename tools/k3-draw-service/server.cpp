@@ -297,7 +297,8 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
     服务器.Get("/advert1.html", [](const httplib::Request&, httplib::Response& 回应) {
         回应.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>安徽快3</title>"
                          "</head><body><h3>安徽快3 开奖计划</h3><p>本地开奖服务：每期开奖后"
-                         "自动刷新计划。</p></body></html>",
+                         "自动刷新计划。</p><p><b>注意：本服务的开奖号码是模拟数据，"
+                         "不是真实的开奖结果，只供试用和演示。</b></p></body></html>",
                          "text/html; charset=utf-8");
     });
 }
