@@ -1,7 +1,7 @@
 # The unit tests' sources, listed once for the host build (tests/unit) and the Windows build
 # (tests/wine), which runs those that make sense there.
 set(k3_unit_dir ${CMAKE_CURRENT_LIST_DIR})
-set(k3_text_test_sources ${k3_unit_dir}/text_test.cpp)
+set(k3_text_test_sources ${k3_unit_dir}/text_test.cpp ${k3_unit_dir}/draw_check_test.cpp)
 set(k3_engine_test_sources
     ${k3_unit_dir}/play_name_test.cpp ${k3_unit_dir}/predictor_test.cpp
     ${k3_unit_dir}/plan_engine_test.cpp ${k3_unit_dir}/plan_parser_test.cpp
