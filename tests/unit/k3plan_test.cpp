@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 
 using namespace k3;
 namespace fs = std::filesystem;
@@ -167,6 +169,30 @@ TEST_F(K3plan, AnswersBadInputOnStderrWithNothingOnStdout) {
     for (const auto& 名 : 分割文本(v.计划员列表 + " " + 替换文本(v.玩法列表, "\r\n", " "), " ")) {
         EXPECT_NE(帮助.输出.find(名), std::string::npos) << 名;
     }
+}
+
+TEST_F(K3plan, SurvivesAHistoryFileCutShortAndRewrittenWhileItReads) {
+    std::string 长历史;
+    for (int i = 4000; i > 0; --i) {
+        长历史 += "20261214|+|" + std::to_string(i) + "|+|t|+|" + std::to_string(i % 6 + 1) +
+                  ",2,3|+|" + std::to_string(i) + "\r\n";
+    }
+    const fs::path 文件 = 写("changing.txt", 长历史);
+    // Cut to nothing and written again in place, as an editor or a log rotation would.
+    std::atomic<bool> 停{false};
+    std::thread 改写([&] {
+        while (!停) {
+            fs::resize_file(文件, 0);
+            std::ofstream(文件, std::ios::binary | std::ios::in | std::ios::out) << 长历史;
+        }
+    });
+    for (int 次 = 0; 次 < 20; ++次) {
+        const auto 结果 = 运行("--history '" + 文件.string() + "' --play 和值大小");
+        // Whatever it read, it ends by an exit status of its own, never by a signal.
+        EXPECT_TRUE(结果.退出码 == 0 || 结果.退出码 == 2) << 结果.退出码 << " " << 结果.错误;
+    }
+    停 = true;
+    改写.join();
 }
 
 TEST(读开奖表, ReadsFieldsAndSkipsNothingButAFinalEmptyLine) {

@@ -1,4 +1,4 @@
-// The bytes of a file k3plan reads, mapped into memory where the system can.
+// The bytes of a file k3plan reads, copied into memory.
 #pragma once
 
 #include <memory>
@@ -7,9 +7,9 @@
 
 namespace k3 {
 
-// A whole file's bytes, kept as long as this lives. A regular file is mapped read-only: its
-// pages come straight from the system's file cache, where a copy would first have to be given
-// fresh pages, each dear on a virtual machine. Anything else is read as it comes.
+// A whole file's bytes, kept as long as this lives. The file is read, never mapped: a mapped file
+// that someone shortens while it is read kills the process (SIGBUS) at the first page past its
+// new end, and a copy only costs its fresh pages.
 class 类_文件内容 {
 public:
     // Nothing when the file is missing, is not a file or cannot be read.

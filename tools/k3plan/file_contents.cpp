@@ -1,5 +1,5 @@
-// File contents read whole through the platform's file reading.
-#include "tools/k3plan/file_contents_whole.h"
+// A history file's bytes, read whole through the platform's file reading.
+#include "tools/k3plan/file_contents.h"
 
 #include "platform/file.h"
 
@@ -17,7 +17,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<类_文件内容> 读整个(const std::string& 路径) {
+std::unique_ptr<类_文件内容> 类_文件内容::打开(const std::string& 路径) {
     auto 字节 = 读整个文件(路径);
     if (!字节) {
         return nullptr;
