@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 
-#include "app/plan_board.h"
+#include "program/plan_board.h"
 #include "bench/synthetic_history.h"
 #include "engine/plan_loader.h"
 

@@ -2,7 +2,7 @@
 // over the history on an engine of their own, as the window does it on the GUI thread.
 #include <benchmark/benchmark.h>
 
-#include "app/plan_statistics.h"
+#include "program/plan_statistics.h"
 #include "bench/synthetic_history.h"
 #include "engine/plan_loader.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/plan_board.h"
-#include "app/refresh_cycle.h"
+#include "program/plan_board.h"
+#include "program/refresh_cycle.h"
 #include "app/service_thread.h"
 #include "engine/plan_engine.h"
 #include "engine/play_name.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/plan_board.h"
+#include "program/plan_board.h"
 
 namespace k3 {
 

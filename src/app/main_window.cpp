@@ -14,7 +14,7 @@
 
 #include "app/context.h"
 #include "app/program_flow.h"
-#include "app/refresh_cycle.h"
+#include "program/refresh_cycle.h"
 #include "app/statistics_window.h"
 #include "platform/qt/qt_text.h"
 #include "text/numbers.h"

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "app/main_display.h"
+#include "program/main_display.h"
 #include "service/web_page.h"
 
 namespace k3 {

@@ -5,8 +5,8 @@
 
 #include "app/context.h"
 #include "app/main_window.h"
-#include "app/refresh_cycle.h"
-#include "app/remembered_choice.h"
+#include "program/refresh_cycle.h"
+#include "program/remembered_choice.h"
 #include "app/splash.h"
 #include "app/update_check.h"
 #include "engine/plan_loader.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/remembered_choice.h"
+#include "program/remembered_choice.h"
 
 namespace k3 {
 

@@ -28,6 +28,22 @@ namespace k3 {
     结果_.clear();
 }
 
+void 类_服务线程::排入(std::function<void(类_开奖数据源&)> 工作, std::function<void()> 交付,
+                       std::weak_ptr<const void> 守) {
+    // The delivery passes from the job to its result untouched, so that it is only ever called
+    // and freed on the GUI thread.
+    auto 交付包 = std::make_shared<std::function<void()>>(std::move(交付));
+    排入任务(
+        [this, 工作 = std::move(工作), 交付包 = std::move(交付包), 守 = std::move(守)]() mutable {
+            工作(*数据源_);
+            排入结果([交付包 = std::move(交付包), 守 = std::move(守)] {
+                if (!守.expired()) {
+                    (*交付包)();
+                }
+            });
+        });
+}
+
 void 类_服务线程::中止() {
     已中止_ = true;
     数据源_->中止();

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <utility>
 
+#include "program/service_executor.h"
 #include "service/draw_source.h"
 
 namespace k3 {
@@ -24,11 +25,11 @@ signals:
     void resultsWaiting();
 };
 
-class 类_服务线程 {
+class 类_服务线程 final : public 类_服务执行器 {
 public:
     explicit 类_服务线程(std::unique_ptr<类_开奖数据源> 数据源);
     // Abandons the request in flight and the jobs still waiting, and waits for the thread.
-    ~类_服务线程();
+    ~类_服务线程() override;
     类_服务线程(const 类_服务线程&) = delete;
     类_服务线程& operator=(const 类_服务线程&) = delete;
 
@@ -49,6 +50,9 @@ public:
             });
         });
     }
+
+    void 排入(std::function<void(类_开奖数据源&)> 工作, std::function<void()> 交付,
+              std::weak_ptr<const void> 守) override;
 
     // Ends the request in flight and fails every later one at once; results that still arrive
     // are dropped. For the end of the program.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/heat_map.h"
-#include "app/plan_statistics.h"
+#include "program/plan_statistics.h"
 #include "app/result_strip.h"
 
 namespace k3 {

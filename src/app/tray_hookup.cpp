@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "app/context.h"
-#include "app/draw_clock.h"
+#include "program/draw_clock.h"
 
 namespace k3 {
 

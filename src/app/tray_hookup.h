@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "app/draw_notice.h"
+#include "program/draw_notice.h"
 #include "platform/qt/qt_tray.h"
 
 namespace k3 {

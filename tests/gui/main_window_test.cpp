@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
-#include "app/main_display.h"
+#include "program/main_display.h"
 #include "app/splash.h"
 #include "engine/plan_loader.h"
 #include "platform/path_text.h"

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "app/heat_map.h"
-#include "app/plan_statistics.h"
+#include "program/plan_statistics.h"
 #include "app/result_strip.h"
 #include "app/screenshot.h"
 #include "engine/plan_loader.h"

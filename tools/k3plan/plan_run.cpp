@@ -2,16 +2,24 @@
 #include "tools/k3plan/plan_run.h"
 
 #include "engine/plan_loader.h"
+#include "program/plan_board.h"
 
 namespace k3 {
 
 namespace {
 
-// The edition's plans recomputed over a history, newest first, as the plan box does it.
+// The edition's plans recomputed over a history, newest first, by the program's own plan board.
 class 重算结果 {
 public:
-    template <typename 历史表>
-    重算结果(const 版本信息& 版本, const 历史表& 历史, const 计划运行参数& 参数) {
+    重算结果(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数)
+        : 计划板(引擎, 历史) {
+        准备(版本, 参数);
+        计划板.重放历史();
+    }
+
+    // Over draws whose texts are views of a history file: fed to the engine as they are, the
+    // board rendering the plays that are on.
+    重算结果(const 版本信息& 版本, const std::vector<开奖行>& 历史, const 计划运行参数& 参数) {
         准备(版本, 参数);
         for (auto 记录 = 历史.rbegin(); 记录 != 历史.rend(); ++记录) {
             引擎.录入开奖(记录->期号, 记录->开奖号, 记录->序号);
@@ -25,13 +33,9 @@ public:
             内容, [this](const 开奖行& 记录) { 引擎.录入开奖(记录.期号, 记录.开奖号, 记录.序号); });
     }
 
-    std::string 计划文本(const 计划运行参数& 参数) const {
-        std::string 文本;
-        for (const auto& 玩法 : 参数.玩法) {
-            文本 += 引擎.取计划文本(玩法);
-            文本 += "\r\n\r\n";
-        }
-        return 文本;
+    std::string 计划文本() {
+        计划板.刷新显示();
+        return 计划板.当前文本();
     }
 
     std::string 统计文本(const 计划运行参数& 参数) const {
@@ -57,21 +61,24 @@ private:
         引擎.选择计划员(参数.计划员);
         引擎.清空周期();
         引擎.置计划期数(参数.期数, "", true);
+        计划板.置已选玩法(参数.玩法);
     }
 
     const 类_玩法模式表 模式表;
     类_计划引擎 引擎{模式表};
+    const 开奖历史 无历史; // the board's, when the draws are fed to the engine directly
+    类_计划板 计划板{引擎, 无历史};
 };
 
 } // namespace
 
 std::string 运行计划(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数) {
-    return 重算结果(版本, 历史, 参数).计划文本(参数);
+    return 重算结果(版本, 历史, 参数).计划文本();
 }
 
 std::string 运行计划(const 版本信息& 版本, const std::vector<开奖行>& 历史,
                      const 计划运行参数& 参数) {
-    return 重算结果(版本, 历史, 参数).计划文本(参数);
+    return 重算结果(版本, 历史, 参数).计划文本();
 }
 
 std::string 运行统计(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数) {
@@ -86,9 +93,9 @@ std::string 运行统计(const 版本信息& 版本, const std::vector<开奖行
 文件运行结果 运行历史文件(const 版本信息& 版本, std::string_view 内容, const 计划运行参数& 参数,
                           bool 统计) {
     文件运行结果 结果;
-    const 重算结果 重算(版本, 内容, 参数, 结果.错误行);
+    重算结果 重算(版本, 内容, 参数, 结果.错误行);
     if (结果.错误行 == 0) {
-        结果.文本 = 统计 ? 重算.统计文本(参数) : 重算.计划文本(参数);
+        结果.文本 = 统计 ? 重算.统计文本(参数) : 重算.计划文本();
     }
     return 结果;
 }

@@ -1,5 +1,5 @@
 // The draw clock's countdown text and the rules of its poll for new draws.
-#include "app/draw_clock.h"
+#include "program/draw_clock.h"
 
 #include "text/numbers.h"
 

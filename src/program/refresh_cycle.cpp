@@ -1,10 +1,10 @@
 // The draw refresh cycle: what the countdown tick and the initial fetch ask of the service, and
 // what they do with the answers when these come back.
-#include "app/refresh_cycle.h"
+#include "program/refresh_cycle.h"
 
-#include <QDateTime>
-
-#include "app/main_display.h"
+#include "platform/zone_offset.h"
+#include "program/main_display.h"
+#include "text/numbers.h"
 
 namespace k3 {
 
@@ -38,25 +38,31 @@ auto 轮询任务(std::string 已有期号) {
 }
 
 std::string 时分秒(std::int64_t 秒) {
-    return QDateTime::fromSecsSinceEpoch(秒).toString("HH:mm:ss").toStdString();
+    // The time of day on this machine's clock face, as the user reads it beside the draw.
+    constexpr std::int64_t 一天 = 24 * 3600;
+    const std::int64_t 当日秒 = ((秒 + 当前时区偏移秒()) % 一天 + 一天) % 一天;
+    const auto 两位 = [](std::int64_t 值) {
+        return std::string(值 < 10 ? "0" : "") + 整数到文本(值);
+    };
+    return 两位(当日秒 / 3600) + ":" + 两位(当日秒 / 60 % 60) + ":" + 两位(当日秒 % 60);
 }
 
 } // namespace
 
-类_刷新周期::类_刷新周期(类_服务线程& 服务, 类_时钟& 时钟, 类_消息框& 消息框, 类_计划引擎& 引擎)
+类_刷新周期::类_刷新周期(类_服务执行器& 服务, 类_时钟& 时钟, 类_消息框& 消息框, 类_计划引擎& 引擎)
     : 服务_(服务), 时钟_(时钟), 消息框_(消息框), 引擎_(引擎), 开奖时钟_(时钟),
       计划板_(引擎, 历史_) {}
 
 void 类_刷新周期::首次取数(std::function<void(bool)> 完成) {
     // The first poll: the clock holds no draw and no draw time yet, so it goes out at once.
     开奖时钟_.开始轮询();
-    服务_.执行(&守_, 轮询任务({}), [this, 完成 = std::move(完成)](轮询应答 轮询) mutable {
+    执行服务任务(服务_, 守_, 轮询任务({}), [this, 完成 = std::move(完成)](轮询应答 轮询) mutable {
         开奖时钟_.结束轮询();
         if (轮询.结果 == 轮询应答::取得) {
             当前开奖状态_ = 轮询.状态;
             开奖时钟_.接受(轮询.状态);
         }
-        服务_.执行(&守_, 取表任务(), [this, 完成 = std::move(完成)](表应答 应答) {
+        执行服务任务(服务_, 守_, 取表任务(), [this, 完成 = std::move(完成)](表应答 应答) {
             if (!应答.成功) {
                 消息框_.提示("查询最近开奖数据失败！" + 应答.错误);
                 完成(false);
@@ -93,8 +99,8 @@ void 类_刷新周期::节拍() {
 }
 
 void 类_刷新周期::轮询() {
-    服务_.执行(&守_, 轮询任务(开奖时钟_.状态().最新开奖.期号),
-               [this](轮询应答 应答) { 轮询结束(std::move(应答)); });
+    执行服务任务(服务_, 守_, 轮询任务(开奖时钟_.状态().最新开奖.期号),
+                 [this](轮询应答 应答) { 轮询结束(std::move(应答)); });
 }
 
 void 类_刷新周期::轮询结束(轮询应答 应答) {
@@ -115,7 +121,7 @@ void 类_刷新周期::轮询结束(轮询应答 应答) {
 
 void 类_刷新周期::补取历史(开奖状态 新) {
     // The poll stays in progress until the table is in: draws between are not taken one by one.
-    服务_.执行(&守_, 取表任务(), [this, 新 = std::move(新)](表应答 应答) {
+    执行服务任务(服务_, 守_, 取表任务(), [this, 新 = std::move(新)](表应答 应答) {
         开奖时钟_.结束轮询();
         if (!应答.成功) {
             // Not taken: the next poll finds the same draw and tries again.

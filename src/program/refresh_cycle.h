@@ -3,16 +3,16 @@
 // events, so the window never waits for them.
 #pragma once
 
-#include <QObject>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "app/draw_clock.h"
-#include "app/plan_board.h"
-#include "app/service_thread.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "program/draw_clock.h"
+#include "program/plan_board.h"
+#include "program/service_executor.h"
 #include "records/records.h"
 
 namespace k3 {
@@ -21,7 +21,7 @@ class 类_主窗口显示;
 
 class 类_刷新周期 {
 public:
-    类_刷新周期(类_服务线程& 服务, 类_时钟& 时钟, 类_消息框& 消息框, 类_计划引擎& 引擎);
+    类_刷新周期(类_服务执行器& 服务, 类_时钟& 时钟, 类_消息框& 消息框, 类_计划引擎& 引擎);
     类_刷新周期(const 类_刷新周期&) = delete;
     类_刷新周期& operator=(const 类_刷新周期&) = delete;
 
@@ -54,12 +54,12 @@ private:
     void 显示当前开奖();
     void 显示历史();
 
-    类_服务线程& 服务_;
+    类_服务执行器& 服务_;
     类_时钟& 时钟_;
     类_消息框& 消息框_;
     类_计划引擎& 引擎_;
     类_主窗口显示* 显示_ = nullptr;
-    QObject 守_; // answers are delivered while it lives
+    std::shared_ptr<const int> 守_ = std::make_shared<const int>(0); // answers come while it lives
     类_开奖时钟 开奖时钟_;
     开奖历史 历史_;
     类_计划板 计划板_;

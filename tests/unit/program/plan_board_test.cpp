@@ -1,5 +1,5 @@
 // Tests of the plan board over the real plan engine: selected plays, replay and the display.
-#include "app/plan_board.h"
+#include "program/plan_board.h"
 
 #include <gtest/gtest.h>
 

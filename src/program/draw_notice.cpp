@@ -1,5 +1,5 @@
 // The texts of the draw notice and the tray tooltip, and the notice's switch.
-#include "app/draw_notice.h"
+#include "program/draw_notice.h"
 
 namespace k3 {
 

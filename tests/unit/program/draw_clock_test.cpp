@@ -1,5 +1,5 @@
 // Tests of the draw clock: the countdown text and the rules of its poll for new draws.
-#include "app/draw_clock.h"
+#include "program/draw_clock.h"
 
 #include <gtest/gtest.h>
 

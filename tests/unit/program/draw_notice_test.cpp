@@ -1,5 +1,5 @@
 // Tests of the draw notice: its texts, its switch, and how the plan board judges each play.
-#include "app/draw_notice.h"
+#include "program/draw_notice.h"
 
 #include <gtest/gtest.h>
 

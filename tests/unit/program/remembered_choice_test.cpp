@@ -1,5 +1,5 @@
 // Tests of the remembered planner and plays: what is read back, and what bad values give.
-#include "app/remembered_choice.h"
+#include "program/remembered_choice.h"
 
 #include <gtest/gtest.h>
 

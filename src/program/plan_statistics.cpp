@@ -1,5 +1,5 @@
 // Each play's record for the window, and every planner's over the same history.
-#include "app/plan_statistics.h"
+#include "program/plan_statistics.h"
 
 #include "engine/plan_loader.h"
 

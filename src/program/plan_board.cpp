@@ -1,5 +1,5 @@
 // The plan board: selected plays, replaying the history and composing the plan box text.
-#include "app/plan_board.h"
+#include "program/plan_board.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/plan_board.h"
 #include "platform/ini.h"
 #include "platform/tray.h"
+#include "program/plan_board.h"
 #include "records/records.h"
 
 namespace k3 {

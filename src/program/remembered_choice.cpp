@@ -1,5 +1,5 @@
 // Reading and writing the remembered planner and plays.
-#include "app/remembered_choice.h"
+#include "program/remembered_choice.h"
 
 #include <algorithm>
 

@@ -1,17 +1,14 @@
-// Tests of the refresh cycle over a fake source on the real service thread: what it tells the
-// window when polls fail, and the draw table fetched again after a gap.
-#include "app/refresh_cycle.h"
+// Tests of the refresh cycle over a fake source, its service calls run when the test says: what
+// it tells the window when polls fail, and the draw table fetched again after a gap.
+#include "program/refresh_cycle.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QTimeZone>
-#include <QThread>
+#include <ctime>
 #include <gtest/gtest.h>
 
-#include "app/main_display.h"
+#include "program/main_display.h"
 #include "tests/fakes/fake_clock.h"
 #include "tests/fakes/fake_draw_source.h"
+#include "tests/fakes/queued_executor.h"
 #include "tests/fakes/recording_message_box.h"
 #include "text/numbers.h"
 
@@ -37,12 +34,25 @@ public:
     std::vector<std::string> 历史行;
 };
 
+// `秒` as this machine's clock face shows it, or at `偏移秒` east of UTC.
+std::string 时刻文本(std::int64_t 秒, const char* 格式, const std::int64_t* 偏移秒 = nullptr) {
+    std::time_t 时刻 = static_cast<std::time_t>(偏移秒 ? 秒 + *偏移秒 : 秒);
+    std::tm 分解{};
+    if (偏移秒) {
+        gmtime_r(&时刻, &分解);
+    } else {
+        localtime_r(&时刻, &分解);
+    }
+    char 文本[32];
+    std::strftime(文本, sizeof 文本, 格式, &分解);
+    return 文本;
+}
+
 // Draw `序号` of a day of issues numbered from the serial, every ten minutes from 1'800'000'000.
 std::vector<std::string> 最新开奖字段(int 序号) {
     const auto 时刻 = [](int n) {
-        return QDateTime::fromSecsSinceEpoch(1'800'000'000 + 600LL * n, QTimeZone(8 * 3600))
-            .toString("yyyy-MM-dd HH:mm:ss")
-            .toStdString();
+        constexpr std::int64_t 北京 = 8 * 3600;
+        return 时刻文本(1'800'000'000 + 600LL * n, "%Y-%m-%d %H:%M:%S", &北京);
     };
     const auto 期号 = [](int n) { return std::string(n < 10 ? "00" : "0") + 整数到文本(n); };
     return {"20270115",       期号(序号), 时刻(序号),     "1,2,3",
@@ -60,25 +70,17 @@ std::vector<std::string> 最新开奖字段(int 序号) {
 
 struct 周期夹具 : ::testing::Test {
     周期夹具() {
-        auto 源 = std::make_unique<fakes::类_假开奖数据源>();
-        数据源 = 源.get();
         置服务至(60);
-        服务线程 = std::make_unique<类_服务线程>(std::move(源));
-        周期 = std::make_unique<类_刷新周期>(*服务线程, 时钟, 消息框, 引擎);
+        周期 = std::make_unique<类_刷新周期>(执行器, 时钟, 消息框, 引擎);
         周期->绑定显示(&显示);
     }
     void 置服务至(int 序号) {
-        数据源->最新开奖 = 最新开奖字段(序号);
-        数据源->最新期号 = "20270115" + 数据源->最新开奖[1];
-        数据源->历史表 = 开奖表至(序号);
+        数据源.最新开奖 = 最新开奖字段(序号);
+        数据源.最新期号 = "20270115" + 数据源.最新开奖[1];
+        数据源.历史表 = 开奖表至(序号);
     }
-    static bool 等到(const std::function<bool()>& 条件) {
-        QElapsedTimer 计时;
-        计时.start();
-        while (!条件() && 计时.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(1);
-        }
+    bool 等到(const std::function<bool()>& 条件) {
+        执行器.全部执行();
         return 条件();
     }
     // Ten seconds on and the three ticks that make one go of the countdown: a poll when one is
@@ -92,17 +94,13 @@ struct 周期夹具 : ::testing::Test {
     }
     int 最新序号() const { return 周期->历史().front().序号; }
 
-    static inline int 参数个数 = 1;
-    static inline char 名[] = "refresh_cycle_test";
-    static inline char* 参数[] = {名, nullptr};
-    QCoreApplication 应用{参数个数, 参数};
     fakes::类_假时钟 时钟;
     fakes::类_记录消息框 消息框;
     类_玩法模式表 模式表;
     类_计划引擎 引擎{模式表};
     类_记录显示 显示;
-    fakes::类_假开奖数据源* 数据源 = nullptr; // lives on the service thread
-    std::unique_ptr<类_服务线程> 服务线程;
+    fakes::类_假开奖数据源 数据源;
+    fakes::类_排队执行器 执行器{数据源};
     std::unique_ptr<类_刷新周期> 周期;
 };
 
@@ -112,12 +110,11 @@ TEST_F(周期夹具, TwoFailedPollsInARowShowSinceWhenAndAnAnswerClearsIt) {
     bool 完成 = false;
     周期->首次取数([&](bool 有历史) { 完成 = 有历史; });
     ASSERT_TRUE(等到([&] { return 完成; }));
-    const std::string 取数时刻 =
-        QDateTime::fromSecsSinceEpoch(时钟.现在).toString("HH:mm:ss").toStdString();
+    const std::string 取数时刻 = 时刻文本(时钟.现在, "%H:%M:%S");
     时钟.现在 = 周期->开奖时钟().下期开奖秒();
 
-    数据源->最新期号 = "";
-    数据源->最新开奖成功 = false;
+    数据源.最新期号 = "";
+    数据源.最新开奖成功 = false;
     一次轮询();
     EXPECT_EQ(周期->连续失败次数(), 1);
     EXPECT_EQ(显示.连接状态, "");
@@ -127,8 +124,8 @@ TEST_F(周期夹具, TwoFailedPollsInARowShowSinceWhenAndAnAnswerClearsIt) {
     EXPECT_EQ(显示.连接状态, "连接中断 · 最后更新 " + 取数时刻);
 
     // The service answers again, still without a new draw: that is an answer.
-    数据源->最新开奖成功 = true;
-    数据源->最新期号 = "20270115060";
+    数据源.最新开奖成功 = true;
+    数据源.最新期号 = "20270115060";
     一次轮询();
     EXPECT_EQ(显示.连接状态, "");
     EXPECT_EQ(周期->连续失败次数(), 0);
@@ -139,20 +136,20 @@ TEST_F(周期夹具, TheNextDrawIsAddedAndADrawAfterAGapBringsTheWholeTableAgain
     bool 完成 = false;
     周期->首次取数([&](bool 有历史) { 完成 = 有历史; });
     ASSERT_TRUE(等到([&] { return 完成; }));
-    ASSERT_EQ(数据源->查询调用数, 1);
+    ASSERT_EQ(数据源.查询调用数, 1);
     时钟.现在 = 周期->开奖时钟().下期开奖秒();
 
     置服务至(61);
     一次轮询();
     EXPECT_EQ(最新序号(), 61);
     EXPECT_EQ(周期->历史().size(), 51u);
-    EXPECT_EQ(数据源->查询调用数, 1);
+    EXPECT_EQ(数据源.查询调用数, 1);
 
     // Draws 62 and 63 went by unseen; 64 comes with the table again.
     时钟.现在 = 周期->开奖时钟().下期开奖秒();
     置服务至(64);
     一次轮询();
-    EXPECT_EQ(数据源->查询调用数, 2);
+    EXPECT_EQ(数据源.查询调用数, 2);
     ASSERT_EQ(周期->历史().size(), 50u);
     for (std::size_t i = 0; i < 50; ++i) {
         EXPECT_EQ(周期->历史()[i].序号, 64 - static_cast<int>(i));
@@ -164,10 +161,10 @@ TEST_F(周期夹具, TheNextDrawIsAddedAndADrawAfterAGapBringsTheWholeTableAgain
     // When the table cannot be had, the draw is not taken: the next poll tries again.
     时钟.现在 = 周期->开奖时钟().下期开奖秒();
     置服务至(67);
-    数据源->查询成功 = false;
+    数据源.查询成功 = false;
     一次轮询();
     EXPECT_EQ(最新序号(), 64);
-    数据源->查询成功 = true;
+    数据源.查询成功 = true;
     一次轮询();
     EXPECT_EQ(最新序号(), 67);
     EXPECT_EQ(周期->历史().size(), 50u);
