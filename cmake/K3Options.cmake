@@ -29,14 +29,6 @@ if(K3_FUZZ)
     target_link_options(k3_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# k3_add_test(NAME SOURCES src... LIBS lib... [LABELS label...])
-function(k3_add_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-    add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE k3::options GTest::gtest GTest::gtest_main ${T_LIBS})
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${T_LABELS}")
-endfunction()
-
 # k3_qt_plugins(TARGET): a static Qt (the one built for Windows) links its plugins into each
 # executable that shows windows: the Windows platform plugin and the native style. Qt's own targets
 # bring the system libraries they need, in an order a static link accepts.
