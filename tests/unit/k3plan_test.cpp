@@ -3,6 +3,7 @@
 #include "text/split.h"
 #include "tools/k3plan/history_file.h"
 #include "tools/k3plan/plan_run.h"
+#include "tools/k3plan/trend_run.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,13 @@ TEST_F(K3plan, AnswersBadInputOnStderrWithNothingOnStdout) {
         {"--history '" + 好 + "' --play '个位定2码 '", 2, "unknown play '个位定2码 '"},
         {"--stats --history '" + 好 + "' --play 没有", 2, "unknown play '没有'"},
         {"--stats --history '" + 坏 + "'", 2, "line 2"},
+        {"--trend --history '" + 坏 + "'", 2, "line 2"},
+        {"--omission --last 3 --history '" + 坏 + "'", 2, "line 2"},
+        {"--trend --history '" + 好 + "' --last -1", 2, "Usage"},
+        {"--trend --history '" + 好 + "' --last", 2, "Usage"},
+        {"--trend --omission --history '" + 好 + "'", 2, "exclude each other"},
+        {"--stats --trend --history '" + 好 + "'", 2, "exclude each other"},
+        {"--csv --history '" + 好 + "'", 2, "--csv needs"},
         {"", 2, "Usage"},
     };
     for (const auto& e : 例表) {
@@ -164,7 +172,9 @@ TEST_F(K3plan, AnswersBadInputOnStderrWithNothingOnStdout) {
     const auto 帮助 = 运行("--help");
     EXPECT_EQ(帮助.退出码, 0);
     EXPECT_NE(帮助.输出.find("--periods N"), std::string::npos);
-    EXPECT_NE(帮助.输出.find("--stats"), std::string::npos);
+    for (const char* 选项 : {"--stats", "--trend", "--omission", "--last N", "--csv"}) {
+        EXPECT_NE(帮助.输出.find(选项), std::string::npos) << 选项;
+    }
     const 版本信息 v = 本版版本信息();
     for (const auto& 名 : 分割文本(v.计划员列表 + " " + 替换文本(v.玩法列表, "\r\n", " "), " ")) {
         EXPECT_NE(帮助.输出.find(名), std::string::npos) << 名;
@@ -193,6 +203,65 @@ TEST_F(K3plan, SurvivesAHistoryFileCutShortAndRewrittenWhileItReads) {
     }
     停 = true;
     改写.join();
+}
+
+TEST_F(K3plan, TrendAndOmissionCoverTheSampleHistoryOldestFirst) {
+    const std::string 样本 = std::string("'") + K3_SAMPLE_HISTORY + "'";
+    const auto 走势 = 运行("--history " + 样本 + " --trend");
+    ASSERT_EQ(走势.退出码, 0) << 走势.错误;
+    const auto 行 = 分割文本(走势.输出, "\r\n");
+    ASSERT_EQ(行.size(), 51u);
+    EXPECT_EQ(
+        行[0],
+        "期号\t开奖号\t和值\t大小\t单双\t形态\t跨度\t号码1\t号码2\t号码3\t号码4\t号码5\t号码6");
+    EXPECT_EQ(行[1], "20261213-073\t5,4,3\t12\t大\t双\t三连号\t2\t1\t1\t=1\t=1\t=1\t1");
+    EXPECT_EQ(行[50], "20261214-040\t2,3,1\t6\t小\t双\t三连号\t2\t=1\t=1\t=1\t7\t2\t3");
+    EXPECT_EQ(std::count(走势.输出.begin(), 走势.输出.end(), '\n'),
+              std::count(走势.输出.begin(), 走势.输出.end(), '\r'));
+
+    // --last takes the newest draws, and the same draws give the same figures from any source.
+    const auto 末十 = 运行("--history " + 样本 + " --trend --last 10");
+    ASSERT_EQ(末十.退出码, 0) << 末十.错误;
+    const auto 末十行 = 分割文本(末十.输出, "\r\n");
+    ASSERT_EQ(末十行.size(), 11u);
+    EXPECT_TRUE(末十行[1].starts_with("20261214-031\t")) << 末十行[1];
+    const auto 遗漏 = 运行("--history " + 样本 + " --omission --last 10");
+    ASSERT_EQ(遗漏.退出码, 0) << 遗漏.错误;
+    const 版本信息 v = 本版版本信息();
+    const std::string 内容 = 读(K3_SAMPLE_HISTORY);
+    auto 表 = 读开奖表(内容);
+    表.历史.resize(10);
+    EXPECT_EQ(遗漏.输出, 运行走势(旧者在前(表.历史), true, 表格格式::制表, -1));
+    EXPECT_EQ(分割文本(遗漏.输出, "\r\n").size(), 37u);
+
+    // CSV: the same table behind a byte-order mark; the hit cells stay text.
+    const auto csv = 运行("--history " + 样本 + " --trend --csv --last 1");
+    ASSERT_EQ(csv.退出码, 0) << csv.错误;
+    EXPECT_EQ(csv.输出,
+              "\xEF\xBB\xBF期号,开奖号,和值,大小,单双,形态,跨度,号码1,号码2,号码3,号码4,号码5,"
+              "号码6\r\n20261214-040,\"2,3,1\",6,小,双,三连号,2,\"'=1\",\"'=1\",\"'=1\",1,1,1\r\n");
+    const auto 统计 = 运行("--history " + 样本 + " --stats --csv --play 和值大小 --last 20");
+    ASSERT_EQ(统计.退出码, 0) << 统计.错误;
+    EXPECT_TRUE(
+        统计.输出.starts_with("\xEF\xBB\xBF玩法,周期,中,挂,命中率,当前连挂,最大连挂,最大连中\r\n"
+                              "和值大小,"))
+        << 统计.输出;
+}
+
+TEST_F(K3plan, TrendCountsOnlyDrawsOfThreeNumbersFromOneToSix) {
+    const std::string 文件 =
+        写("odd.txt", "p|+|004|+|t|+|1,2,7|+|4\r\np|+|003|+|t|+|1,2|+|3\r\n"
+                      "p|+|002|+|t|+|6,6,6|+|0\r\np|+|001|+|t|+|10,1,2|+|1\r\n")
+            .string();
+    const auto 结果 = 运行("--history '" + 文件 + "' --trend");
+    ASSERT_EQ(结果.退出码, 0) << 结果.错误;
+    EXPECT_EQ(分割文本(结果.输出, "\r\n").size(), 2u) << 结果.输出;
+    EXPECT_NE(结果.输出.find("\r\np-002\t6,6,6\t18\t大\t双\t三同号\t0\t1\t1\t1\t1\t1\t=3\r\n"),
+              std::string::npos)
+        << 结果.输出;
+    const auto 空 = 运行("--history '" + 写("empty.txt", "").string() + "' --omission");
+    ASSERT_EQ(空.退出码, 0) << 空.错误;
+    EXPECT_NE(空.输出.find("\r\n号码1\t0\t0\t0\t0\t0\r\n"), std::string::npos) << 空.输出;
 }
 
 TEST(读开奖表, ReadsFieldsAndSkipsNothingButAFinalEmptyLine) {

@@ -45,7 +45,7 @@ std::optional<开奖行> 读开奖行(std::string_view 行) {
     if (个数 != 格.size()) {
         return std::nullopt;
     }
-    return 开奖行{格[1], 格[3], 到整数(格[4])};
+    return 开奖行{格[1], 格[3], 到整数(格[4]), 格[0]};
 }
 
 // Where the last line feed in `文本` is, npos when there is none. The lines of a history are

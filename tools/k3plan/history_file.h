@@ -12,13 +12,14 @@
 
 namespace k3 {
 
-// One draw of a history file as the engine takes it, its texts seen in place in the file's
-// contents. The issue prefix and the draw time are read past: a long history is thousands of
-// these, and every 4 KB of them is a fresh page.
+// One draw of a history file as the engine and the trend table take it, its texts seen in place
+// in the file's contents. The draw time is read past: a long history is thousands of these, and
+// every 4 KB of them is a fresh page.
 struct 开奖行 {
     std::string_view 期号;
     std::string_view 开奖号;
     std::int32_t 序号 = 0;
+    std::string_view 期号前缀;
 };
 
 struct 历史读取结果 {

@@ -39,20 +39,21 @@ public:
     }
 
     std::string 统计文本(const 计划运行参数& 参数) const {
-        std::string 文本 = "玩法\t周期\t中\t挂\t命中率\t当前连挂\t最大连挂\t最大连中\r\n";
+        类_表格文本 表(参数.格式);
+        表.加行({"玩法", "周期", "中", "挂", "命中率", "当前连挂", "最大连挂", "最大连中"});
         for (const auto& 玩法 : 参数.玩法) {
             const 类_计划战绩& 战绩 = 引擎.取计划战绩(玩法);
-            for (const std::string& 格 :
-                 {玩法, std::to_string(战绩.周期()), std::to_string(战绩.中()),
-                  std::to_string(战绩.挂()), 命中率文本(战绩), std::to_string(战绩.当前连挂()),
-                  std::to_string(战绩.最大连挂()), std::to_string(战绩.最大连中())}) {
-                文本 += 格;
-                文本 += '\t';
+            表.加格(玩法);
+            for (const long long 数 : {战绩.周期(), 战绩.中(), 战绩.挂()}) {
+                表.加格(数);
             }
-            文本.back() = '\r';
-            文本 += '\n';
+            表.加格(命中率文本(战绩));
+            for (const long long 数 : {战绩.当前连挂(), 战绩.最大连挂(), 战绩.最大连中()}) {
+                表.加格(数);
+            }
+            表.结束行();
         }
-        return 文本;
+        return std::move(表).取文本();
     }
 
 private:

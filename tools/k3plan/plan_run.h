@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/table_text.h"
 #include "records/records.h"
 #include "tools/k3plan/history_file.h"
 
@@ -13,7 +14,8 @@ namespace k3 {
 struct 计划运行参数 {
     std::string 计划员;
     int 期数 = 3;
-    std::vector<std::string> 玩法; // plays to render, in order
+    std::vector<std::string> 玩法;  // plays to render, in order
+    表格格式 格式 = 表格格式::制表; // of the records
 };
 
 // Loads the edition's plans, selects the planner, empties every cycle, sets every plan's period,
@@ -23,7 +25,7 @@ std::string 运行计划(const 版本信息& 版本, const std::vector<开奖行
                      const 计划运行参数& 参数);
 
 // The same recomputation, returning the plays' records instead of their texts: a header line,
-// then one line per play in the given order, fields separated by a tab, lines ending in CR LF:
+// then one line per play in the given order, as a table of `参数.格式` (lines ending in CR LF):
 // 玩法, 周期, 中, 挂, 命中率, 当前连挂, 最大连挂, 最大连中.
 std::string 运行统计(const 版本信息& 版本, const 开奖历史& 历史, const 计划运行参数& 参数);
 std::string 运行统计(const 版本信息& 版本, const std::vector<开奖行>& 历史,
