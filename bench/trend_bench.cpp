@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/synthetic_history.h"
-#include "engine/trend_table.h"
+#include "program/trend_table.h"
 
 namespace {
 

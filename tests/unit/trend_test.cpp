@@ -1,7 +1,7 @@
 // Tests of the trend figures: the trend table's rows, the omission figures and the two table forms.
-#include "engine/table_text.h"
-#include "engine/trend.h"
-#include "engine/trend_table.h"
+#include "program/table_text.h"
+#include "program/trend.h"
+#include "program/trend_table.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/table_text.h"
+#include "program/table_text.h"
 #include "records/records.h"
 #include "tools/k3plan/history_file.h"
 

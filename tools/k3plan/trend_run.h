@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/trend_table.h"
+#include "program/trend_table.h"
 #include "records/records.h"
 #include "tools/k3plan/history_file.h"
 

@@ -1,23 +1,17 @@
 // The trend figures of a run of draws.
-#include "engine/trend.h"
+#include "program/trend.h"
 
 #include <algorithm>
+
+#include "records/draw_check.h"
 
 namespace k3 {
 
 std::optional<std::array<int, 3>> 读开奖三码(std::string_view 开奖号) {
-    if (开奖号.size() != 5 || 开奖号[1] != ',' || 开奖号[3] != ',') {
+    if (!开奖号有效(开奖号)) {
         return std::nullopt;
     }
-    std::array<int, 3> 三码{};
-    for (int i = 0; i < 3; ++i) {
-        const char c = 开奖号[static_cast<std::size_t>(i) * 2];
-        if (c < '1' || c > '6') {
-            return std::nullopt;
-        }
-        三码[static_cast<std::size_t>(i)] = c - '0';
-    }
-    return 三码;
+    return std::array<int, 3>{开奖号[0] - '0', 开奖号[2] - '0', 开奖号[4] - '0'};
 }
 
 std::string_view 形态名(形态 形) {

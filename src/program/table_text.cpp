@@ -1,5 +1,5 @@
 // Tab-separated and CSV tables.
-#include "engine/table_text.h"
+#include "program/table_text.h"
 
 #include <charconv>
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/table_text.h"
-#include "engine/trend.h"
+#include "program/table_text.h"
+#include "program/trend.h"
 
 namespace k3 {
 

@@ -1,5 +1,5 @@
 // The trend and omission tables.
-#include "engine/trend_table.h"
+#include "program/trend_table.h"
 
 namespace k3 {
 
