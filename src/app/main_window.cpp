@@ -25,6 +25,9 @@ namespace {
 
 QLabel* 标签(QWidget* 父, const char* 名, const QString& 文本, QRect 位置, const char* 样式 = "") {
     auto* 控件 = new QLabel(文本, 父);
+    // Service texts reach these labels: Qt would take a text that looks like markup as rich text,
+    // with its styles, and load what its images name.
+    控件->setTextFormat(Qt::PlainText);
     控件->setObjectName(名);
     控件->setGeometry(位置);
     控件->setAttribute(Qt::WA_TranslucentBackground);
@@ -95,6 +98,7 @@ void MainWindow::建控件() {
     for (int i = 0; i < 5; ++i) {
         const QByteArray 名 = "透明标签_开奖" + QByteArray::number(i + 1);
         auto* 号码标签 = new QLabel("0", this);
+        号码标签->setTextFormat(Qt::PlainText);
         号码标签->setObjectName(名);
         号码标签->setGeometry(号码左边[i], 99, 27, 28);
         号码标签->setAlignment(Qt::AlignCenter);

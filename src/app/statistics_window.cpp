@@ -32,6 +32,7 @@ StatisticsWindow::StatisticsWindow(类_应用上下文& 上下文, QWidget* 父)
     setWindowTitle("统计");
 
     标签_说明 = new QLabel(this);
+    标签_说明->setTextFormat(Qt::PlainText);
     标签_说明->setObjectName("标签_说明");
 
     表格_战绩 = new QTableWidget(this);
@@ -53,6 +54,7 @@ StatisticsWindow::StatisticsWindow(类_应用上下文& 上下文, QWidget* 父)
             [this](int 行, int 列) { 热图被点击(行, 列); });
 
     标签_结果条 = new QLabel(this);
+    标签_结果条->setTextFormat(Qt::PlainText);
     标签_结果条->setObjectName("标签_结果条");
     结果条 = new ResultStrip(this);
     结果条->setObjectName("结果条");

@@ -38,6 +38,8 @@ QPixmap 画背景() {
 
 QLabel* 标签(QWidget* 父, const char* 名, const QString& 文本, QRect 位置) {
     auto* 控件 = new QLabel(文本, 父);
+    控件->setTextFormat(
+        Qt::PlainText); // window titles and the user's settings are shown as written
     控件->setObjectName(名);
     控件->setGeometry(位置);
     return 控件;

@@ -109,6 +109,33 @@ bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& �
     if (名 == "bad-hex") {
         return 仅目标(设置.坏十六进制);
     }
+    if (名 == "markup-error") {
+        return 仅目标(设置.标记错误);
+    }
+    // The text after "=" is the field as sent, the empty text included.
+    const auto 替换字段 = [&](std::optional<std::string>& 字段, std::string& 字段目标) {
+        if (说明.find('=') == std::string_view::npos) {
+            错误 = "fault " + std::string(名) + " needs =TEXT";
+            return false;
+        }
+        字段 = std::string(值);
+        字段目标 = std::string(目标);
+        return true;
+    };
+    if (名 == "bad-numbers") {
+        return 替换字段(设置.坏号码, 设置.坏号码目标);
+    }
+    if (名 == "bad-serial") {
+        return 替换字段(设置.坏序号, 设置.坏序号目标);
+    }
+    if (名 == "older-issue" || 名 == "nested-tables") {
+        if (有目标 || !要数(100000, n)) {
+            错误 = 错误.empty() ? "fault " + std::string(名) + " takes no target" : 错误;
+            return false;
+        }
+        (名 == "older-issue" ? 设置.落后期数 : 设置.嵌套表格) = static_cast<int>(n);
+        return true;
+    }
     bool* 开关 = nullptr;
     if (名 == "newphase-fail") {
         开关 = &设置.期号地址失败;
@@ -130,6 +157,10 @@ bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& �
         开关 = &设置.无签名;
     } else if (名 == "truncated-signature") {
         开关 = &设置.截断签名;
+    } else if (名 == "markup") {
+        开关 = &设置.标记期号;
+    } else if (名 == "image-page") {
+        开关 = &设置.图片页;
     }
     if (开关 == nullptr) {
         错误 = "unknown fault '" + std::string(名) + "'";
@@ -163,6 +194,16 @@ const char* 故障说明() {
            "                           that matches them; the .sig stays the publisher's\n"
            "  no-signature             the update's .sig answers 404\n"
            "  truncated-signature      the update's .sig is cut in half\n"
+           "  markup                   the issues of newestdraw and select_draw carry markup\n"
+           "                           (an image of /dev/zero, a big red line)\n"
+           "  markup-error[:T]         refuse the call with markup as its message\n"
+           "  bad-numbers[:T]=TEXT     the newest draw's numbers, and those of the second\n"
+           "                           select_draw row, are TEXT (T: newestdraw, select_draw)\n"
+           "  bad-serial[:T]=TEXT      the same for the serial\n"
+           "  older-issue=N            newestdraw and the newest-issue address lag N draws\n"
+           "  nested-tables=N          the advert page is N tables nested in each other\n"
+           "  image-page               the advert page shows images: its own, another host's,\n"
+           "                           local files, data: and qrc: ones\n"
            "  T is key, init, newestdraw, select_draw or any (the default).\n";
 }
 

@@ -1,13 +1,15 @@
 // Fault switches: ways the service can misbehave on purpose, for tests and demos.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace k3 {
 
 // Where a fault applies: "key" (the key request), a function name ("init", "newestdraw",
-// "select_draw"), "newphase" (the newest-issue address, for delay) or "any". An empty target means the fault is off.
+// "select_draw"), "newphase" (the newest-issue address, for delay) or "any". An empty target means
+// the fault is off.
 struct 故障设置 {
     int 初始化失败 = 0;   // fail-init=N: the next N "init" calls are refused
     std::string 非JSON;   // non-json[:TARGET]
@@ -28,6 +30,15 @@ struct 故障设置 {
     bool 改动更新 = false;     // altered-update: other bytes served, with their own digest
     bool 无签名 = false;       // no-signature: the ".sig" answers 404
     bool 截断签名 = false;     // truncated-signature: the ".sig" loses its second half
+    bool 标记期号 = false;     // markup: the issues of newestdraw and select_draw carry markup
+    std::string 标记错误;      // markup-error[:TARGET]: refused with markup as its message
+    std::optional<std::string> 坏号码; // bad-numbers[:TARGET]=TEXT: these numbers instead
+    std::string 坏号码目标;
+    std::optional<std::string> 坏序号; // bad-serial[:TARGET]=TEXT: this serial instead
+    std::string 坏序号目标;
+    int 落后期数 = 0;    // older-issue=N: newestdraw and newphase lag N draws behind
+    int 嵌套表格 = 0;    // nested-tables=N: the advert page is N tables, each inside the last
+    bool 图片页 = false; // image-page: the advert page shows images from everywhere
 };
 
 // Switches one fault on ("NAME", "NAME:TARGET", "NAME=VALUE", "NAME:TARGET=VALUE"); false with a

@@ -22,6 +22,45 @@ bool 全是数字(std::string_view 文本) {
            std::all_of(文本.begin(), 文本.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// What a hostile answer puts into a text field: an image that never ends and a line made up to
+// look like the program's own.
+constexpr const char* 标记文本 = "<img src=\"file:///dev/zero\"><span style=\"font-size:40px;"
+                                 "color:red\">请联系客服QQ 12345 充值</span>";
+
+// A 1x1 PNG, the advert page's own image.
+constexpr unsigned char 小图[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00,
+    0x00, 0x90, 0x77, 0x53, 0xde, 0x00, 0x00, 0x00, 0x0c, 0x49, 0x44, 0x41, 0x54, 0x08,
+    0xd7, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xdd, 0x8d,
+    0xb0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+std::string 广告页(const 故障设置& 故障) {
+    std::string 页 = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>安徽快3</title>"
+                     "</head><body><h3>安徽快3 开奖计划</h3><p>本地开奖服务：每期开奖后"
+                     "自动刷新计划。</p><p><b>注意：本服务的开奖号码是模拟数据，"
+                     "不是真实的开奖结果，只供试用和演示。</b></p>";
+    if (故障.图片页) {
+        页 += "<p><img src=\"/banner.png\" width=\"1\"><img src=\"/not-an-image.png\">"
+              "<img src=\"http://localhost.invalid/x.png\"><img src=\"file:///dev/zero\">"
+              "<img src=\"/dev/zero\"><img src=\"qrc:/qt-project.org/styles/commonstyle/"
+              "images/standardbutton-ok-16.png\"><img src=\"data:image/png;base64,"
+              "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVQI12P4z8AAAAMBAQAY3Y2wAAAAAElF"
+              "TkSuQmCC"
+              "\"></p>";
+    }
+    for (int i = 0; i < 故障.嵌套表格; ++i) {
+        页 += "<table><tr><td>";
+    }
+    if (故障.嵌套表格 > 0) {
+        页 += "深处";
+    }
+    for (int i = 0; i < 故障.嵌套表格; ++i) {
+        页 += "</td></tr></table>";
+    }
+    return 页 + "</body></html>";
+}
+
 有序json 应答(const std::string& 代码, const std::string& 消息, const std::string& 数据) {
     有序json j;
     j["errcode"] = 代码;
@@ -79,11 +118,16 @@ std::string 类_开奖服务端::基址(const httplib::Request& 请求) const {
 }
 
 std::string 类_开奖服务端::最新开奖行(std::int64_t 序号) const {
-    const 开奖记录 最新 = 赛程_.第(序号);
-    const 开奖记录 下期 = 赛程_.第(序号 + 1);
-    std::vector<std::string> 字段 = {
-        最新.期号前缀, 最新.期号, 最新.开奖时间, 最新.开奖号, std::to_string(最新.序号),
-        下期.期号前缀, 下期.期号, 下期.开奖时间};
+    开奖记录 最新 = 赛程_.第(序号);
+    开奖记录 下期 = 赛程_.第(序号 + 1);
+    if (设置_.故障.标记期号) {
+        最新.期号 += 标记文本;
+        下期.期号 += 标记文本;
+    }
+    std::string 序号文本 = std::to_string(最新.序号);
+    改坏(最新.开奖号, 序号文本, "newestdraw");
+    std::vector<std::string> 字段 = {最新.期号前缀, 最新.期号,     最新.开奖时间, 最新.开奖号,
+                                     序号文本,      下期.期号前缀, 下期.期号,     下期.开奖时间};
     if (设置_.故障.三字段) {
         字段.resize(3);
     }
@@ -99,14 +143,31 @@ std::string 类_开奖服务端::开奖表文本(std::int64_t 最新, std::int64
     const std::int64_t 最早 = std::max<std::int64_t>(1, 最新 - 数目 + 1);
     const std::int64_t 参差行 = std::max(最早, 最新 - 2);
     for (std::int64_t k = 最新; k >= 最早; --k) {
-        const 开奖记录 r = 赛程_.第(k);
+        开奖记录 r = 赛程_.第(k);
+        std::string 序号文本 = std::to_string(r.序号);
+        if (设置_.故障.标记期号) {
+            r.期号 += 标记文本;
+        }
+        if (k == 最新 - 1) {
+            改坏(r.开奖号, 序号文本, "select_draw");
+        }
         文本 += (k == 最新 ? "" : "\r\n") + r.期号前缀 + "|+|" + r.期号 + "|+|" + r.开奖时间 +
-                "|+|" + r.开奖号 + "|+|" + std::to_string(r.序号);
+                "|+|" + r.开奖号 + "|+|" + 序号文本;
         if (设置_.故障.参差行 && k == 参差行) {
             文本 += "|+|extra";
         }
     }
     return 文本;
+}
+
+void 类_开奖服务端::改坏(std::string& 开奖号, std::string& 序号, std::string_view 函数) const {
+    const 故障设置& 故障 = 设置_.故障;
+    if (故障.坏号码 && 故障命中(故障.坏号码目标, 函数)) {
+        开奖号 = *故障.坏号码;
+    }
+    if (故障.坏序号 && 故障命中(故障.坏序号目标, 函数)) {
+        序号 = *故障.坏序号;
+    }
 }
 
 类_开奖服务端::答复 类_开奖服务端::处理提交(const std::string& 正文, const std::string& 函数集,
@@ -166,7 +227,7 @@ std::string 类_开奖服务端::开奖表文本(std::int64_t 最新, std::int64
         内容["seo"] = "安徽快3 开奖 计划";
         return 成品(函数, 应答("0", "", 封装(内容)));
     }
-    const std::int64_t 最新 = 赛程_.最新序号(赛程_.现在());
+    const std::int64_t 最新 = 赛程_.最新序号(赛程_.现在()) - 设置_.故障.落后期数;
     if (函数 == "newestdraw") {
         if (信封.param.size() > 1) {
             return 成品(函数, 应答("1005", "参数错误", ""));
@@ -196,6 +257,9 @@ std::string 类_开奖服务端::开奖表文本(std::int64_t 最新, std::int64
 类_开奖服务端::答复 类_开奖服务端::成品(const std::string& 目标, 有序json 内容) const {
     const 故障设置& 故障 = 设置_.故障;
     答复 结果;
+    if (故障命中(故障.标记错误, 目标)) {
+        内容 = 应答("1006", 标记文本, "");
+    }
     if (故障命中(故障.延迟目标, 目标)) {
         结果.延迟毫秒 = 故障.延迟毫秒;
     }
@@ -252,7 +316,7 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
             if (设置_.故障.期号地址失败) {
                 回应.status = 500;
             } else {
-                const 开奖记录 r = 赛程_.第(赛程_.最新序号(赛程_.现在()));
+                const 开奖记录 r = 赛程_.第(赛程_.最新序号(赛程_.现在()) - 设置_.故障.落后期数);
                 回应.set_content(r.期号前缀 + r.期号, "text/plain; charset=utf-8");
             }
         }
@@ -294,12 +358,21 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
         }
         回应.set_content(签名, "application/octet-stream");
     });
-    服务器.Get("/advert1.html", [](const httplib::Request&, httplib::Response& 回应) {
-        回应.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>安徽快3</title>"
-                         "</head><body><h3>安徽快3 开奖计划</h3><p>本地开奖服务：每期开奖后"
-                         "自动刷新计划。</p><p><b>注意：本服务的开奖号码是模拟数据，"
-                         "不是真实的开奖结果，只供试用和演示。</b></p></body></html>",
-                         "text/html; charset=utf-8");
+    服务器.Get("/advert1.html", [this](const httplib::Request&, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        // Counted, not put in the call order: the page comes whenever the window asks for it.
+        ++次数_["advert"];
+        回应.set_content(广告页(设置_.故障), "text/html; charset=utf-8");
+    });
+    服务器.Get("/banner.png", [this](const httplib::Request&, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        ++次数_["image"];
+        回应.set_content(reinterpret_cast<const char*>(小图), sizeof 小图, "image/png");
+    });
+    服务器.Get("/not-an-image.png", [this](const httplib::Request&, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        ++次数_["image"];
+        回应.set_content("<html>not an image</html>", "text/html");
     });
 }
 

@@ -68,6 +68,9 @@ private:
     std::string 基址(const httplib::Request& 请求) const;
     std::string 最新开奖行(std::int64_t 序号) const;
     std::string 开奖表文本(std::int64_t 最新, std::int64_t 数目) const;
+    // The numbers and serial of a draw as the bad-numbers and bad-serial faults make them for
+    // `函数`.
+    void 改坏(std::string& 开奖号, std::string& 序号, std::string_view 函数) const;
     std::string 所发更新() const; // the update file as the faults have it served; needs 锁_
 
     服务端设置 设置_;

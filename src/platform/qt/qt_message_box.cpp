@@ -29,6 +29,8 @@ QMessageBox::Icon 到Q图标(消息图标 图标) {
 
 void 类_Qt消息框::提示(std::string_view 文本, 消息图标 图标) {
     QMessageBox 框(到Q图标(图标), QString::fromUtf8(标题), 到Q文本(文本), QMessageBox::Ok);
+    // The texts carry the service's messages and versions: never taken as markup.
+    框.setTextFormat(Qt::PlainText);
     框.setWindowModality(Qt::ApplicationModal);
     框.exec();
 }
@@ -36,6 +38,7 @@ void 类_Qt消息框::提示(std::string_view 文本, 消息图标 图标) {
 bool 类_Qt消息框::询问(std::string_view 文本) {
     QMessageBox 框(QMessageBox::Question, QString::fromUtf8(标题), 到Q文本(文本),
                    QMessageBox::Ok | QMessageBox::Cancel);
+    框.setTextFormat(Qt::PlainText);
     框.setWindowModality(Qt::ApplicationModal);
     return 框.exec() == QMessageBox::Ok;
 }

@@ -1,6 +1,8 @@
 // The notification area through Qt: the icon, shown in the desktop's area whenever it has one.
 #include "platform/qt/qt_tray.h"
 
+#include <QTextDocument>
+
 #include "platform/qt/qt_text.h"
 
 namespace k3 {
@@ -18,7 +20,13 @@ bool 类_Qt托盘::可用() {
 }
 
 void 类_Qt托盘::置提示(std::string_view 文本) {
-    图标_->setToolTip(到Q文本(文本));
+    // Qt shows a tooltip that looks like markup as rich text; such a text is handed over as the
+    // rich text that shows it as it is. (Qt's own notice window sets its texts as plain text.)
+    QString 提示 = 到Q文本(文本);
+    if (Qt::mightBeRichText(提示)) {
+        提示 = Qt::convertFromPlainText(提示, Qt::WhiteSpacePre);
+    }
+    图标_->setToolTip(提示);
 }
 
 QSystemTrayIcon* 类_Qt托盘::图标() const {
