@@ -1,6 +1,7 @@
 // The draw clock's countdown text and the rules of its poll for new draws.
 #include "program/draw_clock.h"
 
+#include "records/draw_check.h"
 #include "text/numbers.h"
 
 namespace k3 {
@@ -51,7 +52,10 @@ void 类_开奖时钟::结束轮询() {
 }
 
 bool 类_开奖时钟::接受(const 开奖状态& 新) {
-    if (新.最新开奖.期号 == 状态_.最新开奖.期号) {
+    if (新.最新开奖.期号 == 状态_.最新开奖.期号 || !开奖记录有效(新.最新开奖)) {
+        return false;
+    }
+    if (!状态_.最新开奖.期号.empty() && 期次较早(新.最新开奖, 状态_.最新开奖)) {
         return false;
     }
     状态_ = 新;
@@ -65,7 +69,7 @@ bool 类_开奖时钟::紧接(const 开奖状态& 新) const {
         return true;
     }
     return 新.最新开奖.期号前缀 == 旧.下期开奖.期号前缀 && 新.最新开奖.期号 == 旧.下期开奖.期号 &&
-           新.最新开奖.序号 == 旧.最新开奖.序号 + 1;
+           std::int64_t{新.最新开奖.序号} == std::int64_t{旧.最新开奖.序号} + 1;
 }
 
 } // namespace k3

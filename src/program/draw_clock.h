@@ -19,8 +19,9 @@ public:
     bool 开始轮询();
     // Ends the poll in progress; the 6-second spacing counts from here.
     void 结束轮询();
-    // Takes a polled draw: false, changing nothing, when its issue is the one held; otherwise it
-    // becomes the held draw and the countdown goes to its next draw.
+    // Takes a polled draw: false, changing nothing, when its issue is the one held, when it fails
+    // the draw check or when it comes before the held one; otherwise it becomes the held draw and
+    // the countdown goes to its next draw.
     bool 接受(const 开奖状态& 新);
     // Whether `新` is the draw right after the one held (its issue the one announced as next and
     // its serial one more); true while nothing is held.

@@ -41,7 +41,8 @@ public:
     const 开奖历史& 历史() const { return 历史_; }
     const 开奖状态& 当前开奖状态() const { return 当前开奖状态_; }
     const 类_开奖时钟& 开奖时钟() const { return 开奖时钟_; }
-    // Polls in a row that got no answer; from two on the draw area says so.
+    // Polls in a row that got no answer; from two on the draw area says so. After a draw that
+    // fails the check it says that the service's answers are invalid, until a valid one comes.
     int 连续失败次数() const { return 连续失败_; }
 
 private:
@@ -50,7 +51,9 @@ private:
     // A draw after a gap: the table again, as at start-up, in place of the history.
     void 补取历史(开奖状态 新);
     void 收到新开奖(const 开奖状态& 新);
-    void 记录连接(bool 有应答);
+    // What a poll brought: no answer, an unchanged newest issue, a valid draw or an invalid one.
+    enum class 应答类型 { 无, 未变, 有效, 无效 };
+    void 记录应答(应答类型 类型);
     void 显示当前开奖();
     void 显示历史();
 
@@ -66,6 +69,7 @@ private:
     开奖状态 当前开奖状态_;
     int 倒计时计数_ = 0;
     int 连续失败_ = 0;
+    bool 应答无效_ = false; // the last draw the service sent failed the draw check
     std::int64_t 最后更新秒_ = 0;
 };
 

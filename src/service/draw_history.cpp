@@ -1,6 +1,7 @@
 // Connecting by the settings and fetching the draw history.
 #include "service/draw_history.h"
 
+#include "records/draw_check.h"
 #include "service/settings.h"
 
 namespace k3 {
@@ -16,7 +17,7 @@ bool 取服务开奖历史(类_开奖服务& 服务, int 数目, 开奖历史& �
     if (!服务.查询开奖(数目, 表)) {
         return false;
     }
-    历史 = 开奖表到历史(表, 数目);
+    历史 = 开奖表到有效历史(表, 数目);
     return true;
 }
 

@@ -170,3 +170,104 @@ TEST_F(周期夹具, TheNextDrawIsAddedAndADrawAfterAGapBringsTheWholeTableAgain
     EXPECT_EQ(周期->历史().size(), 50u);
     EXPECT_TRUE(消息框.记录.empty());
 }
+
+TEST_F(周期夹具, ADrawThatCannotBeIsNotTakenAndTheLineSaysSoUntilAValidOneComes) {
+    bool 完成 = false;
+    周期->首次取数([&](bool 有历史) { 完成 = 有历史; });
+    ASSERT_TRUE(等到([&] { return 完成; }));
+    const std::string 取数时刻 = 时刻文本(时钟.现在, "%H:%M:%S");
+    // What would tell the draw and broadcast it.
+    int 告知 = 0, 群发 = 0;
+    周期->计划板().置开奖处理([&](const 开奖记录&, const std::vector<玩法判定>&) { ++告知; });
+    周期->计划板().置群发处理([&](const 类_计划板&) { ++群发; });
+    struct 坏字段 {
+        std::size_t 位置;
+        std::string 值;
+    };
+    const 坏字段 坏表[] = {
+        {3, "7,8,9"},
+        {3, "0,-1,99"},
+        {3, "a,b,c"},
+        {3, ""},
+        {3, "1,2,3,4,5,6,1,2,3,4"},
+        {1, ""},
+        {4, "-1"},
+        {4, "2147483647"},
+        {4, "99999999999"},
+    };
+    for (const auto& 坏 : 坏表) {
+        时钟.现在 = std::max(时钟.现在, 周期->开奖时钟().下期开奖秒());
+        置服务至(61);
+        数据源.最新开奖[坏.位置] = 坏.值;
+        一次轮询();
+        EXPECT_EQ(最新序号(), 60) << 坏.值;
+        EXPECT_EQ(周期->历史().size(), 50u);
+        EXPECT_EQ(显示.当前, "当前期号:060");
+        EXPECT_EQ(显示.历史行.front(), "060");
+        EXPECT_EQ(告知 + 群发, 0);
+        EXPECT_EQ(显示.连接状态, "服务应答无效 · 最后更新 " + 取数时刻) << 坏.值;
+    }
+    // An unchanged newest issue says nothing about the draws: the line stays.
+    数据源.最新期号 = "20270115060";
+    一次轮询();
+    EXPECT_EQ(显示.连接状态, "服务应答无效 · 最后更新 " + 取数时刻);
+
+    置服务至(61);
+    一次轮询();
+    EXPECT_EQ(最新序号(), 61);
+    EXPECT_EQ(显示.当前, "当前期号:061");
+    EXPECT_EQ(显示.连接状态, "");
+    EXPECT_EQ(告知, 1);
+    EXPECT_EQ(群发, 1);
+    EXPECT_EQ(数据源.查询调用数, 1);
+    EXPECT_TRUE(消息框.记录.empty());
+}
+
+TEST_F(周期夹具, ADrawOlderThanTheHeldOneIsIgnoredAndTheNextOneTaken) {
+    bool 完成 = false;
+    周期->首次取数([&](bool 有历史) { 完成 = 有历史; });
+    ASSERT_TRUE(等到([&] { return 完成; }));
+    时钟.现在 = 周期->开奖时钟().下期开奖秒();
+    const std::int64_t 下期 = 周期->开奖时钟().下期开奖秒();
+
+    // A service restarted at an older issue, or a fallback that lags.
+    for (const int 旧 : {50, 59, 1}) {
+        置服务至(旧);
+        一次轮询();
+        EXPECT_EQ(最新序号(), 60) << 旧;
+        EXPECT_EQ(显示.当前, "当前期号:060");
+        EXPECT_EQ(周期->开奖时钟().下期开奖秒(), 下期);
+    }
+    // The day before by its prefix, though its issue is higher.
+    置服务至(61);
+    数据源.最新开奖[0] = "20270114";
+    数据源.最新开奖[1] = "080";
+    一次轮询();
+    EXPECT_EQ(最新序号(), 60);
+    EXPECT_EQ(显示.连接状态, "");
+    EXPECT_EQ(数据源.查询调用数, 1);
+
+    置服务至(61);
+    一次轮询();
+    EXPECT_EQ(最新序号(), 61);
+    EXPECT_EQ(周期->历史().size(), 51u);
+    EXPECT_EQ(数据源.查询调用数, 1);
+}
+
+TEST_F(周期夹具, AtStartBadRowsAreLeftOutAndABadNewestDrawIsNotShown) {
+    置服务至(60);
+    数据源.最新开奖[3] = "<b>7</b>,8,9";
+    数据源.历史表[1][3] = "7,8,9";
+    数据源.历史表[4][4] = "-3";
+    bool 完成 = false;
+    周期->首次取数([&](bool 有历史) { 完成 = 有历史; });
+    ASSERT_TRUE(等到([&] { return 完成; }));
+    ASSERT_EQ(周期->历史().size(), 50u);
+    EXPECT_EQ(周期->历史()[0].序号, 60);
+    EXPECT_EQ(周期->历史()[1].序号, 58);
+    EXPECT_EQ(周期->历史()[3].序号, 55);
+    EXPECT_EQ(周期->历史()[47].序号, 11);
+    EXPECT_EQ(周期->历史()[48], 开奖记录{});
+    EXPECT_EQ(显示.当前, "当前期号:");
+    EXPECT_TRUE(显示.连接状态.starts_with("服务应答无效 · 最后更新 ")) << 显示.连接状态;
+}
