@@ -2,6 +2,7 @@
 #include "records/records.h"
 #include "text/split.h"
 #include "tools/k3plan/history_file.h"
+#include "tools/k3plan/messages.h"
 #include "tools/k3plan/plan_run.h"
 #include "tools/k3plan/trend_run.h"
 
@@ -46,10 +47,11 @@ protected:
         return p;
     }
 
-    // Runs the tool with arguments quoted for the shell by the test itself.
-    运行结果 运行(const std::string& 参数) {
-        const std::string 命令 = std::string("'") + K3PLAN_PATH + "' " + 参数 + " >'" +
-                                 (目录 / "out").string() + "' 2>'" + (目录 / "err").string() + "'";
+    // Runs the tool with arguments quoted for the shell by the test itself, in the locale `区域`.
+    运行结果 运行(const std::string& 参数, const std::string& 区域 = "zh_CN.UTF-8") {
+        const std::string 命令 = "env -u LC_ALL -u LC_MESSAGES LANG=" + 区域 + " '" + K3PLAN_PATH +
+                                 "' " + 参数 + " >'" + (目录 / "out").string() + "' 2>'" +
+                                 (目录 / "err").string() + "'";
         const int 状态 = std::system(命令.c_str());
         return {WIFEXITED(状态) ? WEXITSTATUS(状态) : -1, 读(目录 / "out"), 读(目录 / "err")};
     }
@@ -135,33 +137,33 @@ TEST_F(K3plan, AnswersBadInputOnStderrWithNothingOnStdout) {
     const std::string 空行 =
         写("blank.txt", "a|+|001|+|t|+|1,2,3|+|5\r\n\r\na|+|002|+|t|+|1,2,3|+|6\r\n").string();
     const 例 例表[] = {
-        {"--history '" + 坏 + "'", 2, "line 2"},
-        {"--history '" + 空行 + "'", 2, "line 2"},
-        {"--history '" + (目录 / "missing").string() + "'", 1, "cannot read"},
-        {"--history '" + 目录.string() + "'", 1, "cannot read"},
-        {"--history '" + 好 + "' --periods 0", 2, "Usage"},
-        {"--history '" + 好 + "' --periods 2x", 2, "Usage"},
-        {"--history '" + 好 + "' --periods -1", 2, "Usage"},
-        {"--history '" + 好 + "' --periods", 2, "Usage"},
-        {"--history '" + 好 + "' --verbose", 2, "Usage"},
+        {"--history '" + 坏 + "'", 2, "第 2 行"},
+        {"--history '" + 空行 + "'", 2, "第 2 行"},
+        {"--history '" + (目录 / "missing").string() + "'", 1, "读不了开奖历史文件"},
+        {"--history '" + 目录.string() + "'", 1, "读不了开奖历史文件"},
+        {"--history '" + 好 + "' --periods 0", 2, "用法："},
+        {"--history '" + 好 + "' --periods 2x", 2, "用法："},
+        {"--history '" + 好 + "' --periods -1", 2, "用法："},
+        {"--history '" + 好 + "' --periods", 2, "用法："},
+        {"--history '" + 好 + "' --verbose", 2, "k3plan: 未知的选项“--verbose”\n\n用法："},
         // Names outside the catalogue are named, with the valid ones.
         {"--history '" + 好 + "' --planner 自选", 2,
-         "unknown planner '自选'; the planners are: 红马计划 超神计划"},
+         "没有计划员“自选”；计划员有：红马计划 超神计划"},
         {"--history '" + 好 + "' --planner 红马", 2, "发财计划 财神计划 九天计划\n"},
         {"--history '" + 好 + "' --play 和值大小 --play 没有", 2,
-         "unknown play '没有'; the plays are: 和值大小 和值单双"},
+         "没有玩法“没有”；玩法有：和值大小 和值单双"},
         {"--history '" + 好 + "' --play ''", 2, "三不同号通选 二不同号 二同号复选\n"},
-        {"--history '" + 好 + "' --play '个位定2码 '", 2, "unknown play '个位定2码 '"},
-        {"--stats --history '" + 好 + "' --play 没有", 2, "unknown play '没有'"},
-        {"--stats --history '" + 坏 + "'", 2, "line 2"},
-        {"--trend --history '" + 坏 + "'", 2, "line 2"},
-        {"--omission --last 3 --history '" + 坏 + "'", 2, "line 2"},
-        {"--trend --history '" + 好 + "' --last -1", 2, "Usage"},
-        {"--trend --history '" + 好 + "' --last", 2, "Usage"},
-        {"--trend --omission --history '" + 好 + "'", 2, "exclude each other"},
-        {"--stats --trend --history '" + 好 + "'", 2, "exclude each other"},
-        {"--csv --history '" + 好 + "'", 2, "--csv needs"},
-        {"", 2, "Usage"},
+        {"--history '" + 好 + "' --play '个位定2码 '", 2, "没有玩法“个位定2码 ”"},
+        {"--stats --history '" + 好 + "' --play 没有", 2, "没有玩法“没有”"},
+        {"--stats --history '" + 坏 + "'", 2, "第 2 行"},
+        {"--trend --history '" + 坏 + "'", 2, "第 2 行"},
+        {"--omission --last 3 --history '" + 坏 + "'", 2, "第 2 行"},
+        {"--trend --history '" + 好 + "' --last -1", 2, "用法："},
+        {"--trend --history '" + 好 + "' --last", 2, "用法："},
+        {"--trend --omission --history '" + 好 + "'", 2, "只能用一个"},
+        {"--stats --trend --history '" + 好 + "'", 2, "只能用一个"},
+        {"--csv --history '" + 好 + "'", 2, "--csv 须与"},
+        {"", 2, "用法："},
     };
     for (const auto& e : 例表) {
         const auto 结果 = 运行(e.参数);
@@ -262,6 +264,46 @@ TEST_F(K3plan, TrendCountsOnlyDrawsOfThreeNumbersFromOneToSix) {
     const auto 空 = 运行("--history '" + 写("empty.txt", "").string() + "' --omission");
     ASSERT_EQ(空.退出码, 0) << 空.错误;
     EXPECT_NE(空.输出.find("\r\n号码1\t0\t0\t0\t0\t0\r\n"), std::string::npos) << 空.输出;
+}
+
+// English only where the locale that decides messages asks for it: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set and not empty.
+TEST(取提示语言, FollowsTheFirstLocaleVariableSet) {
+    struct 例 {
+        const char *全部, *消息, *语言;
+        提示语言 预期;
+    };
+    const 例 例表[] = {
+        {nullptr, nullptr, nullptr, 提示语言::中文},
+        {nullptr, nullptr, "C", 提示语言::中文},
+        {nullptr, nullptr, "zh_CN.UTF-8", 提示语言::中文},
+        {nullptr, nullptr, "en_GB.UTF-8", 提示语言::英文},
+        {nullptr, nullptr, "en", 提示语言::英文},
+        {nullptr, nullptr, "eo.UTF-8", 提示语言::中文},
+        {"zh_CN.UTF-8", nullptr, "en_US.UTF-8", 提示语言::中文},
+        {"", "en_US.UTF-8", "zh_CN.UTF-8", 提示语言::英文},
+        {"", "", "en_US@euro", 提示语言::英文},
+    };
+    for (const auto& e : 例表) {
+        EXPECT_EQ(取提示语言(e.全部, e.消息, e.语言), e.预期)
+            << (e.全部 ? e.全部 : "-") << " " << (e.消息 ? e.消息 : "-") << " "
+            << (e.语言 ? e.语言 : "-");
+    }
+}
+
+TEST_F(K3plan, SpeaksEnglishWhereTheLocaleAsksForIt) {
+    const std::string 好 = 写("good.txt", 三行).string();
+    const auto 帮助 = 运行("--help", "en_US.UTF-8");
+    EXPECT_EQ(帮助.退出码, 0);
+    EXPECT_EQ(帮助.输出.rfind("Usage: k3plan --history FILE", 0), 0u) << 帮助.输出;
+    const auto 错 = 运行("--history '" + 好 + "' --play 没有", "en_US.UTF-8");
+    EXPECT_EQ(错.退出码, 2);
+    EXPECT_NE(错.错误.find("unknown play '没有'; the plays are: 和值大小 和值单双"),
+              std::string::npos)
+        << 错.错误;
+    // The plan texts themselves are the same in either language.
+    EXPECT_EQ(运行("--history '" + 好 + "'", "en_US.UTF-8").输出,
+              运行("--history '" + 好 + "'").输出);
 }
 
 TEST(读开奖表, ReadsFieldsAndSkipsNothingButAFinalEmptyLine) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "records/records.h"
+#include "tools/k3plan/messages.h"
 
 namespace k3 {
 
@@ -15,6 +16,6 @@ std::optional<开奖历史> 取服务历史(const 版本信息& 版本);
 // with the same arguments; returns only when it cannot be started (status 1, said on stderr).
 // The HTTP and TLS libraries thus load only for --service: reading a history file, the common
 // and timed case, starts without them.
-int 转交服务版(char** argv);
+int 转交服务版(char** argv, const 类_k3plan提示& 提示);
 
 } // namespace k3
