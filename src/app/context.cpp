@@ -21,6 +21,7 @@ namespace k3 {
     程序流程 = std::make_unique<类_程序流程>(*this);
     计划引擎 = std::make_unique<类_计划引擎>(*玩法模式表);
     刷新周期 = std::make_unique<类_刷新周期>(*服务线程, 时钟(), 消息框(), *计划引擎);
+    档案 = 接上档案(*this);
     计划员矩阵 = std::make_unique<类_按钮矩阵>(消息框());
     启动窗口 = std::make_unique<类_启动窗口>(*this);
     公式矩阵 = std::make_unique<类_按钮矩阵>(消息框());
@@ -34,6 +35,7 @@ void 类_应用上下文::释放() {
     玩法模式表.reset();
     服务线程.reset();
     程序流程.reset();
+    档案.reset();
     刷新周期.reset();
     计划引擎.reset();
     计划员矩阵.reset();

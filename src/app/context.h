@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "program/plan_board.h"
-#include "program/refresh_cycle.h"
+#include "app/archive_hookup.h"
 #include "app/service_thread.h"
 #include "engine/plan_engine.h"
 #include "engine/play_name.h"
@@ -14,6 +13,8 @@
 #include "platform/ini.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "program/plan_board.h"
+#include "program/refresh_cycle.h"
 #include "records/records.h"
 #include "service/draw_source.h"
 #include "widgets/button_matrix.h"
@@ -64,6 +65,7 @@ public:
     初始化数据 初始化;
     std::string 主窗口配置路径;
     std::unique_ptr<类_程序流程> 程序流程;
+    std::unique_ptr<类_档案接入> 档案; // stores what is left to store as it goes
     std::unique_ptr<类_刷新周期> 刷新周期;
     bool 已启动 = false;
     std::unique_ptr<类_计划引擎> 计划引擎;

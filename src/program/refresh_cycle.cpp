@@ -70,6 +70,7 @@ void 类_刷新周期::首次取数(std::function<void(bool)> 完成) {
                 return;
             }
             历史_ = 开奖表到有效历史(应答.表, 历史数目);
+            交出取得(历史_);
             最后更新秒_ = 时钟_.当前UTC秒();
             显示当前开奖();
             显示历史();
@@ -150,6 +151,7 @@ void 类_刷新周期::补取历史(开奖状态 新) {
         开奖时钟_.接受(新);
         当前开奖状态_ = 新;
         历史_ = 开奖表到有效历史(应答.表, 历史数目);
+        交出取得(历史_);
         显示当前开奖();
         显示历史();
         重算计划();
@@ -164,9 +166,16 @@ void 类_刷新周期::收到新开奖(const 开奖状态& 新) {
     // The history holds the draw before the plan box refreshes, so that whatever follows that
     // refresh sees the same draws the plans were fed.
     历史_.insert(历史_.begin(), 新.最新开奖);
+    交出取得({新.最新开奖});
     计划板_.新开奖(新.最新开奖);
     if (显示_) {
         显示_->加入历史行(新.最新开奖.期号, 新.最新开奖.开奖号);
+    }
+}
+
+void 类_刷新周期::交出取得(const std::vector<开奖记录>& 开奖) {
+    if (取得_) {
+        取得_(开奖);
     }
 }
 

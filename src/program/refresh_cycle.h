@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -27,6 +28,11 @@ public:
 
     // The window it writes to; unbound (nullptr) when the window goes.
     void 绑定显示(类_主窗口显示* 显示) { 显示_ = 显示; }
+
+    // Every draw the cycle takes in, for the archive: each table fetched (at start, after a gap)
+    // and each draw accepted alone, handed over before the plans are fed with them.
+    using 取得处理 = std::function<void(const std::vector<开奖记录>&)>;
+    void 置取得处理(取得处理 处理) { 取得_ = std::move(处理); }
 
     // The service part of the initial fetch: the first poll, then the last 50 draws, shown and
     // computed. `完成`(true) when the history arrived; on failure after the messages, false.
@@ -54,6 +60,7 @@ private:
     // What a poll brought: no answer, an unchanged newest issue, a valid draw or an invalid one.
     enum class 应答类型 { 无, 未变, 有效, 无效 };
     void 记录应答(应答类型 类型);
+    void 交出取得(const std::vector<开奖记录>& 开奖);
     void 显示当前开奖();
     void 显示历史();
 
@@ -62,6 +69,7 @@ private:
     类_消息框& 消息框_;
     类_计划引擎& 引擎_;
     类_主窗口显示* 显示_ = nullptr;
+    取得处理 取得_;
     std::shared_ptr<const int> 守_ = std::make_shared<const int>(0); // answers come while it lives
     类_开奖时钟 开奖时钟_;
     开奖历史 历史_;

@@ -1,0 +1,71 @@
+// The archive thread's loop and the queue of results between it and the GUI thread.
+#include "app/archive_thread.h"
+
+#include <QMetaObject>
+
+namespace k3 {
+
+类_档案线程::类_档案线程() : 线程_([this] { 运行(); }) {}
+
+类_档案线程::~类_档案线程() {
+    {
+        std::lock_guard 守(锁_);
+        结束_ = true;
+    }
+    有任务_.notify_one();
+    线程_.join();
+    std::lock_guard 守(锁_);
+    结果_.clear();
+}
+
+void 类_档案线程::排入任务(std::function<void()> 任务) {
+    {
+        std::lock_guard 守(锁_);
+        任务_.push_back(std::move(任务));
+    }
+    有任务_.notify_one();
+}
+
+void 类_档案线程::排入结果(std::function<void()> 交付) {
+    {
+        std::lock_guard 守(锁_);
+        if (结束_) {
+            return;
+        }
+        结果_.push_back(std::move(交付));
+    }
+    // The event carries nothing: the result waits in our queue, under a lock ThreadSanitizer sees.
+    QMetaObject::invokeMethod(
+        &回送_, [this] { 交付结果(); }, Qt::QueuedConnection);
+}
+
+void 类_档案线程::运行() {
+    for (;;) {
+        std::function<void()> 任务;
+        {
+            std::unique_lock 守(锁_);
+            有任务_.wait(守, [this] { return 结束_ || !任务_.empty(); });
+            if (任务_.empty()) {
+                return;
+            }
+            任务 = std::move(任务_.front());
+            任务_.pop_front();
+        }
+        任务();
+    }
+}
+
+void 类_档案线程::交付结果() {
+    std::function<void()> 交付;
+    {
+        std::lock_guard 守(锁_);
+        if (结果_.empty()) {
+            return;
+        }
+        交付 = std::move(结果_.front());
+        结果_.pop_front();
+    }
+    交付();
+}
+
+} // namespace k3
