@@ -33,6 +33,8 @@ public:
     // The primary and fallback start-up addresses from the settings.
     virtual std::string 初始化地址() const = 0;
     virtual std::string 备用初始化地址() const = 0;
+    // The zone the service writes its dates and times in, seconds east of UTC.
+    virtual std::int64_t 服务时区偏移秒() const = 0;
 
     // An HTML page by plain GET for the advert box, following redirects as a browser would; its
     // text empty when it could not be fetched.

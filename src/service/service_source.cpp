@@ -30,6 +30,7 @@ public:
     std::string 取最新期号() override { return 服务_.取最新期号(); }
     std::string 初始化地址() const override { return 设置_.初始化地址; }
     std::string 备用初始化地址() const override { return 设置_.备用初始化地址; }
+    std::int64_t 服务时区偏移秒() const override { return 设置_.服务时区偏移秒; }
     网页 取网页(const std::string& 地址) override {
         HTTP请求 请求;
         请求.地址 = 地址;

@@ -47,9 +47,38 @@ constexpr 键说明 各键[] = {
     {"connect_timeout_ms", nullptr, false},
     {"request_timeout_ms", nullptr, false},
     {"max_reply_bytes", nullptr, false},
+    {"service_utc_offset", "K3_SERVICE_UTC_OFFSET", false},
 };
 
 } // namespace
+
+std::optional<std::int64_t> 读时区偏移(std::string_view 文本) {
+    // "+HH:MM" or "+HHMM".
+    if ((文本.size() != 6 || 文本[3] != ':') && 文本.size() != 5) {
+        return std::nullopt;
+    }
+    if (文本[0] != '+' && 文本[0] != '-') {
+        return std::nullopt;
+    }
+    const bool 负 = 文本[0] == '-';
+    const std::string_view 分段 = 文本.substr(文本.size() - 2);
+    const std::string_view 时段 = 文本.substr(1, 2);
+    int 数[2] = {0, 0};
+    const std::string_view 段[2] = {时段, 分段};
+    for (int i = 0; i < 2; ++i) {
+        for (const char c : 段[i]) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            数[i] = 数[i] * 10 + (c - '0');
+        }
+    }
+    const std::int64_t 秒 = (数[0] * 60 + 数[1]) * 60;
+    if (数[1] > 59 || 秒 > (负 ? 12 : 14) * 3600) {
+        return std::nullopt;
+    }
+    return 负 ? -秒 : 秒;
+}
 
 bool 读服务设置(const std::filesystem::path& 文件, const 环境查询& 环境, 服务设置& 设置,
                 std::string& 错误) {
@@ -109,6 +138,14 @@ bool 读服务设置(const std::filesystem::path& 文件, const 环境查询& �
                 std::string("service setting ") + 限值[i].键 + " must be a whole number from 1 up";
             return false;
         }
+    }
+    if (const std::string& 偏移 = 值["service_utc_offset"]; !偏移.empty()) {
+        const auto 秒 = 读时区偏移(偏移);
+        if (!秒) {
+            错误 = "service setting service_utc_offset must be a zone offset such as +08:00";
+            return false;
+        }
+        结果.服务时区偏移秒 = *秒;
     }
     结果.http.连接超时毫秒 = static_cast<long>(数[0]);
     结果.http.总超时毫秒 = static_cast<long>(数[1]);

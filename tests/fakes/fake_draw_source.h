@@ -42,6 +42,7 @@ public:
     }
     std::string 初始化地址() const override { return "http://127.0.0.1:1/appinit.php"; }
     std::string 备用初始化地址() const override { return "http://127.0.0.1:2/"; }
+    std::int64_t 服务时区偏移秒() const override { return 时区偏移秒; }
     网页 取网页(const std::string& 地址) override {
         网页地址.push_back(地址);
         return {地址, 页面};
@@ -53,6 +54,7 @@ public:
     std::string 连接成功地址 = "http://127.0.0.1:1/appinit.php";
     std::vector<std::string> 连接地址;
     std::string 错误;
+    std::int64_t 时区偏移秒 = 8 * 3600;
     初始化数据 初始化;
     bool 最新开奖成功 = true;
     std::vector<std::string> 最新开奖;

@@ -40,6 +40,8 @@ const char* 用法 =
     "  --fault SPEC          switch a fault on at start; repeatable; see below\n"
     "  --settings FILE       settings file with the shared keys (default: k3-service.conf\n"
     "                        beside this program; K3_TRANSPORT_KEY and K3_REPLY_FACTOR win)\n"
+    "Draw dates and times are written in the settings' service_utc_offset (K3_SERVICE_UTC_OFFSET,\n"
+    "default +08:00), whatever the zone of this machine.\n"
     "Interface: POST /appinit.php (primary) or / (fallback) for \"init\", POST /draw.php for\n"
     "\"newestdraw\" and \"select_draw\", GET /newphase.php, GET /advert1.html, and the update at\n"
     "GET /update/k3-new, /update/k3-new.sha256 and /update/k3-new.sig.\n"
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
     }
     设置.传输密钥 = 客户端设置.传输密钥;
     设置.应答因子 = 客户端设置.应答因子;
+    设置.赛程.时区偏移秒 = 客户端设置.服务时区偏移秒;
 
     if (!k3::准备停止信号(错误)) {
         std::cerr << "k3-draw-service: " << 错误 << "\n";

@@ -3,7 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <string>
 
 namespace k3 {
 
@@ -21,19 +21,23 @@ std::int64_t 向下取整除(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-std::tm 本地(std::int64_t 秒) {
-    const auto t = static_cast<std::time_t>(秒);
-    std::tm 结果{};
-    localtime_r(&t, &结果);
-    return 结果;
+// Days since 1970-01-01 and seconds into the day at `偏移秒` east of UTC: the service writes the
+// game's own zone, not the zone of the machine it runs on.
+std::int64_t 日序数(std::int64_t 秒, std::int64_t 偏移秒) {
+    return 向下取整除(秒 + 偏移秒, 86400);
 }
 
-std::int64_t 本地日序数(std::int64_t 秒) {
-    const std::tm t = 本地(秒);
-    const std::chrono::year_month_day 日{std::chrono::year{t.tm_year + 1900},
-                                         std::chrono::month{static_cast<unsigned>(t.tm_mon + 1)},
-                                         std::chrono::day{static_cast<unsigned>(t.tm_mday)}};
-    return std::chrono::sys_days{日}.time_since_epoch().count();
+std::string 日期时间文本(std::int64_t 秒, std::int64_t 偏移秒) {
+    using namespace std::chrono;
+    const std::int64_t 日 = 日序数(秒, 偏移秒);
+    const std::int64_t 日内 = 秒 + 偏移秒 - 日 * 86400;
+    const year_month_day 日期{sys_days{days{日}}};
+    char 缓冲[64];
+    std::snprintf(缓冲, sizeof 缓冲, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(日期.year()),
+                  static_cast<unsigned>(日期.month()), static_cast<unsigned>(日期.day()),
+                  static_cast<int>(日内 / 3600), static_cast<int>(日内 / 60 % 60),
+                  static_cast<int>(日内 % 60));
+    return 缓冲;
 }
 
 } // namespace
@@ -43,7 +47,7 @@ std::int64_t 本地日序数(std::int64_t 秒) {
     基准_ = 向下取整除(起点, 设置_.间隔秒) * 设置_.间隔秒 - 设置_.积压 * 设置_.间隔秒;
     // The day of the newest draw at the start is the start's own date.
     const std::int64_t 最新日 = (设置_.积压 - 1) / 设置_.每日期数;
-    首日序数_ = 本地日序数(起点) - 最新日;
+    首日序数_ = 日序数(起点, 设置_.时区偏移秒) - 最新日;
 }
 
 std::int64_t 类_开奖赛程::现在() const {
@@ -72,9 +76,7 @@ std::int64_t 类_开奖赛程::最新序号(std::int64_t 时刻) const {
     记录.期号前缀 = 缓冲;
     std::snprintf(缓冲, sizeof 缓冲, "%03lld", static_cast<long long>(日内));
     记录.期号 = 缓冲;
-    const std::tm t = 本地(基准_ + 序号 * 设置_.间隔秒);
-    std::strftime(缓冲, sizeof 缓冲, "%Y-%m-%d %H:%M:%S", &t);
-    记录.开奖时间 = 缓冲;
+    记录.开奖时间 = 日期时间文本(基准_ + 序号 * 设置_.间隔秒, 设置_.时区偏移秒);
     std::uint64_t 状态 = 混合(设置_.种子 ^ 混合(static_cast<std::uint64_t>(序号)));
     for (int i = 0; i < 3; ++i) {
         状态 = 混合(状态);

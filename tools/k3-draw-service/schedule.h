@@ -14,6 +14,7 @@ struct 赛程设置 {
     int 积压 = 200;                       // draws already out when the service starts
     int 每日期数 = 80;                    // issues 001 to this one make a day
     std::optional<std::int64_t> 固定时刻; // the clock stands still here (seconds since 1970)
+    std::int64_t 时区偏移秒 = 8 * 3600;   // the zone dates and times are written in
 };
 
 class 类_开奖赛程 {
@@ -24,7 +25,8 @@ public:
     // The number of the newest draw out at `时刻`; draws are numbered from 1.
     std::int64_t 最新序号(std::int64_t 时刻) const;
     // Draw `序号`: 期号前缀 is the day's date, 期号 the three-digit number within the day,
-    // 开奖时间 the local date and time, 开奖号 three numbers 1-6, 序号 the draw's number.
+    // 开奖时间 the date and time in the schedule's zone, 开奖号 three numbers 1-6, 序号 the draw's
+    // number.
     开奖记录 第(std::int64_t 序号) const;
 
 private:

@@ -59,5 +59,28 @@ TEST(开奖赛程测试, 下一期总在未来) {
     }
 }
 
+// The day and the time are the schedule's zone's, not the machine's: 1797181200 is 01:00 on
+// 2026-12-14 in China and still the 13th in UTC and New York.
+TEST(开奖赛程测试, 日期与时间按赛程的时区) {
+    const struct {
+        std::int64_t 偏移;
+        const char* 前缀;
+        const char* 时间;
+    } 例[] = {
+        {8 * 3600, "20261214", "2026-12-14 01:00:00"},
+        {0, "20261213", "2026-12-13 17:00:00"},
+        {-5 * 3600, "20261213", "2026-12-13 12:00:00"},
+    };
+    for (const auto& e : 例) {
+        赛程设置 设置;
+        设置.固定时刻 = 1797181200;
+        设置.时区偏移秒 = e.偏移;
+        const 类_开奖赛程 赛程(设置, 0);
+        const 开奖记录 最新 = 赛程.第(赛程.最新序号(赛程.现在()));
+        EXPECT_EQ(最新.期号前缀, e.前缀) << e.偏移;
+        EXPECT_EQ(最新.开奖时间, e.时间) << e.偏移;
+    }
+}
+
 } // namespace
 } // namespace k3
