@@ -17,10 +17,13 @@ namespace k3 {
         平台_.文件与进程 = 新建系统文件与进程();
     }
     玩法模式表 = std::make_unique<类_玩法模式表>();
+    // Read before the source moves to its thread, where only that thread may ask it.
+    const std::int64_t 服务时区偏移秒 = 平台_.开奖服务->服务时区偏移秒();
     服务线程 = std::make_unique<类_服务线程>(std::move(平台_.开奖服务));
     程序流程 = std::make_unique<类_程序流程>(*this);
     计划引擎 = std::make_unique<类_计划引擎>(*玩法模式表);
-    刷新周期 = std::make_unique<类_刷新周期>(*服务线程, 时钟(), 消息框(), *计划引擎);
+    刷新周期 =
+        std::make_unique<类_刷新周期>(*服务线程, 时钟(), 消息框(), *计划引擎, 服务时区偏移秒);
     档案 = 接上档案(*this);
     计划员矩阵 = std::make_unique<类_按钮矩阵>(消息框());
     启动窗口 = std::make_unique<类_启动窗口>(*this);

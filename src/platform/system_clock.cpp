@@ -1,11 +1,9 @@
-// The system's clocks: time(), the zone's current offset from the system, the steady clock.
+// The system's clocks: time(), the steady clock, and date-time texts read at a given offset.
 #include "platform/system_clock.h"
 
 #include <chrono>
 #include <ctime>
 #include <optional>
-
-#include "platform/zone_offset.h"
 
 namespace k3 {
 
@@ -99,11 +97,6 @@ std::int64_t 本地时间按偏移到UTC秒(std::string_view 文本, std::int64_
 
 std::int64_t 类_系统时钟::当前UTC秒() {
     return static_cast<std::int64_t>(std::time(nullptr));
-}
-
-std::int64_t 类_系统时钟::本地时间到UTC秒(std::string_view 本地日期时间) {
-    // The offset in force now, not at the given date: a draw time is always close to now.
-    return 本地时间按偏移到UTC秒(本地日期时间, 当前时区偏移秒());
 }
 
 std::int64_t 类_系统时钟::启动后毫秒() {

@@ -1,6 +1,7 @@
 // The draw clock's countdown text and the rules of its poll for new draws.
 #include "program/draw_clock.h"
 
+#include "platform/system_clock.h"
 #include "records/draw_check.h"
 #include "text/numbers.h"
 
@@ -59,7 +60,9 @@ bool 类_开奖时钟::接受(const 开奖状态& 新) {
         return false;
     }
     状态_ = 新;
-    下期开奖秒_ = 时钟_.本地时间到UTC秒(状态_.下期开奖.开奖时间);
+    // The service's time in the service's zone: read in this machine's zone it would be hours
+    // off wherever the two differ.
+    下期开奖秒_ = 本地时间按偏移到UTC秒(状态_.下期开奖.开奖时间, 服务时区偏移秒_);
     return true;
 }
 

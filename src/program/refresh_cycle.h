@@ -22,7 +22,9 @@ class 类_主窗口显示;
 
 class 类_刷新周期 {
 public:
-    类_刷新周期(类_服务执行器& 服务, 类_时钟& 时钟, 类_消息框& 消息框, 类_计划引擎& 引擎);
+    // `服务时区偏移秒`: the zone of the service's draw times (the draw source's).
+    类_刷新周期(类_服务执行器& 服务, 类_时钟& 时钟, 类_消息框& 消息框, 类_计划引擎& 引擎,
+                std::int64_t 服务时区偏移秒);
     类_刷新周期(const 类_刷新周期&) = delete;
     类_刷新周期& operator=(const 类_刷新周期&) = delete;
 

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
-#include "program/main_display.h"
 #include "app/splash.h"
 #include "engine/plan_loader.h"
 #include "platform/path_text.h"
+#include "program/main_display.h"
 #include "tests/gui/program_harness.h"
 #include "tests/service/service_process.h"
 #include "text/gbk.h"
@@ -148,6 +148,10 @@ TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
         return 倒计时.match(控件<QLabel>(窗口, "透明标签_开奖时间")->text()).hasMatch();
     };
     ASSERT_TRUE(等到(倒计时中, 20000)) << 文本(控件<QLabel>(窗口, "透明标签_开奖时间")->text());
+    // The service's times read in its own zone: the next draw is never more than one interval
+    // (4 s) away, whatever zone this process is in.
+    const QString 剩余 = 控件<QLabel>(窗口, "透明标签_开奖时间")->text();
+    EXPECT_TRUE(剩余.startsWith("00：") && 剩余.mid(3).toInt() <= 4) << 文本(剩余);
     const std::string 原期号 = 程序->上下文->刷新周期->当前开奖状态().最新开奖.期号;
     const std::size_t 原条数 = 程序->上下文->刷新周期->历史().size();
     EXPECT_TRUE(等到(

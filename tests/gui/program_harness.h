@@ -63,10 +63,11 @@ struct 重算引擎 {
 std::unique_ptr<重算引擎> 重算历史(const 程序实例& 程序, const std::string& 计划员, int 期数);
 
 // A suite's bundled draw service, drawing every 4 seconds so that its tests see draws arrive;
-// stopped by its id and waited for when the suite ends.
+// stopped by its id and waited for when the suite ends. It runs on a machine set to China's
+// zone, as the real one does, whatever zone the program's process is in.
 class 四秒服务夹具 : public 服务套件夹具 {
 protected:
-    static void SetUpTestSuite() { 启动服务({"--interval", "4"}); }
+    static void SetUpTestSuite() { 启动服务({"--interval", "4"}, {"TZ=Asia/Shanghai"}); }
 };
 
 } // namespace k3::gui

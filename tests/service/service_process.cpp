@@ -19,7 +19,30 @@ namespace k3 {
     停止();
 }
 
-bool 服务进程::启动(const std::vector<std::string>& 参数, std::string& 错误) {
+namespace {
+
+// The process's environment with `附加` in front: earlier entries win with getenv.
+std::vector<std::string> 合并环境(const std::vector<std::string>& 附加) {
+    std::vector<std::string> 环境(附加);
+    for (char** e = environ; *e != nullptr; ++e) {
+        环境.emplace_back(*e);
+    }
+    return 环境;
+}
+
+std::vector<char*> 指针表(std::vector<std::string>& 文本) {
+    std::vector<char*> 表;
+    for (auto& t : 文本) {
+        表.push_back(t.data());
+    }
+    表.push_back(nullptr);
+    return 表;
+}
+
+} // namespace
+
+bool 服务进程::启动(const std::vector<std::string>& 参数, std::string& 错误,
+                    const std::vector<std::string>& 附加环境) {
     int 管道[2];
     if (pipe(管道) != 0) {
         错误 = "pipe failed";
@@ -28,17 +51,15 @@ bool 服务进程::启动(const std::vector<std::string>& 参数, std::string& �
     std::vector<std::string> 全部 = {K3_DRAW_SERVICE,  "--port", "0", "--fallback-port", "0",
                                      "--control-port", "0"};
     全部.insert(全部.end(), 参数.begin(), 参数.end());
-    std::vector<char*> argv;
-    for (auto& a : 全部) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = 指针表(全部);
+    std::vector<std::string> 环境文本 = 合并环境(附加环境);
+    std::vector<char*> 环境 = 指针表(环境文本);
     posix_spawn_file_actions_t 动作;
     posix_spawn_file_actions_init(&动作);
     posix_spawn_file_actions_adddup2(&动作, 管道[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&动作, 管道[0]);
     posix_spawn_file_actions_addclose(&动作, 管道[1]);
-    const int 结果 = posix_spawn(&进程_, K3_DRAW_SERVICE, &动作, nullptr, argv.data(), environ);
+    const int 结果 = posix_spawn(&进程_, K3_DRAW_SERVICE, &动作, nullptr, argv.data(), 环境.data());
     posix_spawn_file_actions_destroy(&动作);
     close(管道[1]);
     输出_ = 管道[0];
@@ -106,21 +127,10 @@ bool 服务进程::停止() {
 
 程序结果 运行程序(const std::vector<std::string>& 参数, const std::vector<std::string>& 附加环境) {
     程序结果 结果;
-    std::vector<std::string> 环境文本(附加环境);
-    for (char** e = environ; *e != nullptr; ++e) {
-        环境文本.emplace_back(*e); // earlier entries win with getenv
-    }
-    std::vector<char*> 环境;
-    for (auto& e : 环境文本) {
-        环境.push_back(e.data());
-    }
-    环境.push_back(nullptr);
+    std::vector<std::string> 环境文本 = 合并环境(附加环境);
+    std::vector<char*> 环境 = 指针表(环境文本);
     std::vector<std::string> 实参(参数);
-    std::vector<char*> argv;
-    for (auto& a : 实参) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = 指针表(实参);
 
     int 出[2];
     int 错[2];

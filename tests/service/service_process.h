@@ -17,8 +17,10 @@ public:
     服务进程(const 服务进程&) = delete;
     服务进程& operator=(const 服务进程&) = delete;
 
-    // Starts the service with free ports and `参数`, and waits for its ready line.
-    bool 启动(const std::vector<std::string>& 参数, std::string& 错误);
+    // Starts the service with free ports and `参数`, with "NAME=value" entries of `附加环境` in
+    // its environment, and waits for its ready line.
+    bool 启动(const std::vector<std::string>& 参数, std::string& 错误,
+              const std::vector<std::string>& 附加环境 = {});
     // Stops it by its process id and waits for it, so that no zombie is left. True when it
     // ended on its own with status 0 (under the sanitizers: without a finding).
     bool 停止();

@@ -10,7 +10,8 @@ namespace k3 {
 
 服务进程::~服务进程() = default;
 
-bool 服务进程::启动(const std::vector<std::string>&, std::string& 错误) {
+bool 服务进程::启动(const std::vector<std::string>&, std::string& 错误,
+                    const std::vector<std::string>&) {
     const char* 端口 = std::getenv("K3_SERVICE_PORTS");
     if (端口 == nullptr || std::sscanf(端口, "%d %d %d", &主端口, &备用端口, &控制端口) != 3) {
         错误 = "K3_SERVICE_PORTS does not name a running service";

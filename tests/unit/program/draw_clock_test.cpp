@@ -23,7 +23,7 @@ namespace {
 struct 时钟夹具 : ::testing::Test {
     fakes::类_假开奖数据源 数据源;
     fakes::类_假时钟 系统时钟;
-    类_开奖时钟 时钟{系统时钟};
+    类_开奖时钟 时钟{系统时钟, 8 * 3600};
     开奖状态 目标;
 
     // One poll as the refresh cycle makes it, the service's part run here rather than on its
@@ -48,6 +48,11 @@ struct 时钟夹具 : ::testing::Test {
                            "20270115", "下期", "2027-01-15 16:10:00"};
         数据源.最新期号 = "20270115" + 期号;
     }
+    static 开奖状态 读回(fakes::类_假开奖数据源& 源) {
+        开奖状态 状态;
+        EXPECT_TRUE(源.取最新开奖(状态));
+        return 状态;
+    }
     static constexpr std::int64_t 下期秒 = 1'800'000'000 + 600; // 2027-01-15 08:10:00 UTC
 };
 
@@ -67,6 +72,17 @@ TEST_F(时钟夹具, AcceptsANewDrawAndCountsDownToTheNextOne) {
     EXPECT_EQ(时钟.取剩余时间文本(), "00：00");
     系统时钟.现在 = 下期秒 + 1;
     EXPECT_EQ(时钟.取剩余时间文本(), "");
+}
+
+// The service's times are read in the service's zone, whichever that is: the same text is a
+// different moment at another offset.
+TEST_F(时钟夹具, ReadsTheNextDrawTimeInTheServicesZone) {
+    for (const std::int64_t 偏移 : {8 * 3600, 0, -5 * 3600, 5 * 3600 + 45 * 60}) {
+        类_开奖时钟 别处{系统时钟, 偏移};
+        置最新开奖("012");
+        ASSERT_TRUE(别处.接受(读回(数据源)));
+        EXPECT_EQ(别处.下期开奖秒(), 下期秒 + 8 * 3600 - 偏移) << 偏移;
+    }
 }
 
 TEST_F(时钟夹具, PollsAtMostEverySixSecondsAndNotBeforeTheDrawIsDue) {
@@ -151,6 +167,6 @@ TEST_F(时钟夹具, ADrawIsNextOnlyWithTheAnnouncedIssueAndTheFollowingSerial) 
     跳过.最新开奖.期号前缀 = "20270116";
     EXPECT_FALSE(时钟.紧接(跳过));
     // Nothing held yet: whatever comes first is taken as it is.
-    const 类_开奖时钟 空时钟(系统时钟);
+    const 类_开奖时钟 空时钟(系统时钟, 8 * 3600);
     EXPECT_TRUE(空时钟.紧接(跳过));
 }

@@ -71,7 +71,7 @@ std::vector<std::string> 最新开奖字段(int 序号) {
 struct 周期夹具 : ::testing::Test {
     周期夹具() {
         置服务至(60);
-        周期 = std::make_unique<类_刷新周期>(执行器, 时钟, 消息框, 引擎);
+        周期 = std::make_unique<类_刷新周期>(执行器, 时钟, 消息框, 引擎, 8 * 3600);
         周期->绑定显示(&显示);
     }
     void 置服务至(int 序号) {
