@@ -15,6 +15,10 @@ K3_PACKAGES=(
 # Debian's source packages (qt6-base, cpp-httplib) come through apt-get source, which needs dpkg-dev.
 K3_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 locales dpkg-dev)
 
+# The Debian package: dpkg-shlibdeps for its dependencies, rsvg-convert for its icons, and
+# lintian, Debian's package checker, and desktop-file-validate for its test.
+K3_DEBIAN_PACKAGES=(dpkg-dev librsvg2-bin lintian desktop-file-utils)
+
 # k3_install_deps [package...]: the given packages, by default K3_PACKAGES.
 k3_install_deps() {
     local wanted=("$@") missing=()
