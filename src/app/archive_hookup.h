@@ -42,10 +42,10 @@ public:
 
     using 读取完成 = std::function<void(开奖序列)>;
 
-    // The draws with `起` <= 开奖时间 < `止`, both local date-times written as the service writes
-    // them ("2027-01-04 00:00:00") and compared as texts, oldest first. `完成` runs on the GUI
-    // thread, unless `接收者` has gone by then; with nothing when there is no archive. A read asked
-    // after the refresh cycle took a draw in (its plan-box refresh included) sees that draw.
+    // The draws with `起` <= 开奖时间 < `止`, date-times in the service's zone as the service
+    // writes them ("2027-01-04 00:00:00") and compared as texts, oldest first. `完成` runs on the
+    // GUI thread, unless `接收者` has gone by then; with nothing when there is no archive. A read
+    // asked after the refresh cycle took a draw in (its plan-box refresh included) sees that draw.
     void 按时间读取(QObject* 接收者, std::string 起, std::string 止, 读取完成 完成);
     // The newest `数目` draws (every draw when negative), oldest first, the same way.
     void 读取最新(QObject* 接收者, std::int64_t 数目, 读取完成 完成);

@@ -48,8 +48,8 @@ public:
     // `消息` gets the text for the user.
     int 存入(const std::vector<开奖记录>& 开奖, std::int64_t 收到秒, std::string& 消息);
 
-    // The draws with `起` <= 开奖时间 < `止`, both local date-times written as the service writes
-    // them ("2027-01-04 00:00:00"), compared as texts; oldest first.
+    // The draws with `起` <= 开奖时间 < `止`, date-times in the service's zone as the service
+    // writes them ("2027-01-04 00:00:00"), compared as texts; oldest first.
     开奖序列 按时间读取(std::string_view 起, std::string_view 止);
     // The newest `数目` draws, oldest first; every draw when `数目` is negative.
     开奖序列 读取最新(std::int64_t 数目);

@@ -1,4 +1,5 @@
 // Tests of the k3plan command line: output to the byte, options and the answers to bad input.
+#include "archive/draw_archive.h"
 #include "records/records.h"
 #include "text/split.h"
 #include "tools/k3plan/history_file.h"
@@ -174,12 +175,56 @@ TEST_F(K3plan, AnswersBadInputOnStderrWithNothingOnStdout) {
     const auto 帮助 = 运行("--help");
     EXPECT_EQ(帮助.退出码, 0);
     EXPECT_NE(帮助.输出.find("--periods N"), std::string::npos);
-    for (const char* 选项 : {"--stats", "--trend", "--omission", "--last N", "--csv"}) {
+    for (const char* 选项 :
+         {"--stats", "--trend", "--omission", "--last N", "--csv", "--archive"}) {
         EXPECT_NE(帮助.输出.find(选项), std::string::npos) << 选项;
     }
     const 版本信息 v = 本版版本信息();
     for (const auto& 名 : 分割文本(v.计划员列表 + " " + 替换文本(v.玩法列表, "\r\n", " "), " ")) {
         EXPECT_NE(帮助.输出.find(名), std::string::npos) << 名;
+    }
+}
+
+TEST_F(K3plan, AnArchiveGivesWhatTheSameDrawsGiveAsAHistoryFile) {
+    std::vector<开奖记录> 开奖;
+    for (const std::string& 行 : 分割文本(读(K3_SAMPLE_HISTORY), "\r\n")) {
+        const auto 字段 = 分割文本(行, "|+|");
+        ASSERT_EQ(字段.size(), 5u) << 行;
+        开奖.push_back({字段[0], 字段[1], 字段[2], 字段[3], std::stoi(字段[4])});
+    }
+    const std::string 档案 = (目录 / "开奖档案.db").string();
+    {
+        类_开奖档案 写入;
+        ASSERT_TRUE(写入.打开(档案, 0).可用);
+        std::string 消息;
+        ASSERT_EQ(写入.存入(开奖, 0, 消息), static_cast<int>(开奖.size()));
+    }
+    for (const std::string 选项 : {"", "--stats", "--trend --csv", "--omission --last 7",
+                                   "--last 20 --planner 超神计划 --periods 2"}) {
+        const auto 从文件 = 运行(选项 + " --history '" + K3_SAMPLE_HISTORY + "'");
+        const auto 从档案 = 运行(选项 + " --archive '" + 档案 + "'");
+        ASSERT_EQ(从文件.退出码, 0) << 选项 << 从文件.错误;
+        EXPECT_EQ(从档案.退出码, 0) << 选项 << 从档案.错误;
+        EXPECT_EQ(从档案.输出, 从文件.输出) << 选项;
+    }
+
+    struct 例 {
+        std::string 参数;
+        int 退出码;
+        std::string 错误片段;
+    };
+    const 例 例表[] = {
+        {"--archive '" + (目录 / "missing.db").string() + "'", 1, "读不了开奖档案"},
+        {"--archive '" + 写("not.db", std::string(4096, 'x')).string() + "'", 1, "读不了开奖档案"},
+        {"--archive '" + 档案 + "' --history '" + 档案 + "'", 2, "只能用一个"},
+        {"--archive '" + 档案 + "' --service", 2, "只能用一个"},
+        {"--archive", 2, "用法："},
+    };
+    for (const auto& e : 例表) {
+        const auto 结果 = 运行(e.参数);
+        EXPECT_EQ(结果.退出码, e.退出码) << e.参数;
+        EXPECT_EQ(结果.输出, "") << e.参数;
+        EXPECT_NE(结果.错误.find(e.错误片段), std::string::npos) << e.参数 << "\n" << 结果.错误;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/win32/command_line.h"
 #endif
 
+#include "archive/draw_archive.h"
 #include "platform/console.h"
 #include "records/records.h"
 #include "text/split.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
 #endif
     const k3::版本信息 版本 = k3::本版版本信息();
     std::optional<std::string> 历史文件;
+    std::optional<std::string> 档案文件;
     bool 用服务 = false;
     输出 种类 = 输出::计划;
     int 输出选项数 = 0;
@@ -131,8 +133,8 @@ int main(int argc, char** argv) {
             要CSV = true;
             continue;
         }
-        const bool 带值 = 选项 == "--history" || 选项 == "--planner" || 选项 == "--periods" ||
-                          选项 == "--play" || 选项 == "--last";
+        const bool 带值 = 选项 == "--history" || 选项 == "--archive" || 选项 == "--planner" ||
+                          选项 == "--periods" || 选项 == "--play" || 选项 == "--last";
         if (!带值) {
             return 用法错误(提示, 提示.未知选项(选项));
         }
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
         const std::string 值(实参[++i]);
         if (选项 == "--history") {
             历史文件 = 值;
+        } else if (选项 == "--archive") {
+            档案文件 = 值;
         } else if (选项 == "--planner") {
             参数.计划员 = 值;
         } else if (选项 == "--periods") {
@@ -160,10 +164,11 @@ int main(int argc, char** argv) {
             参数.玩法.push_back(值);
         }
     }
-    if (历史文件 && 用服务) {
+    const int 来源数 = int(历史文件.has_value()) + int(用服务) + int(档案文件.has_value());
+    if (来源数 > 1) {
         return 用法错误(提示, 提示.来源互斥());
     }
-    if (!历史文件 && !用服务) {
+    if (来源数 == 0) {
         return 用法错误(提示, 提示.缺来源());
     }
     if (输出选项数 > 1) {
@@ -203,6 +208,17 @@ int main(int argc, char** argv) {
         const std::string 文本 = 输出文本(种类, 版本, *历史, 参数, 最近);
         return 写标准流(标准流::输出, 文本) ? 0 : 1;
 #endif
+    }
+
+    if (档案文件) {
+        std::string 错误;
+        const auto 序列 = k3::读档案文件(*档案文件, 最近, 错误);
+        if (!序列) {
+            写标准流(标准流::错误, "k3plan: " + 提示.读不了档案(*档案文件, 错误) + "\n");
+            return 1;
+        }
+        const k3::开奖历史 历史(序列->rbegin(), 序列->rend());
+        return 写标准流(标准流::输出, 输出文本(种类, 版本, 历史, 参数, 最近)) ? 0 : 1;
     }
 
     const auto 内容 = k3::类_文件内容::打开(*历史文件);

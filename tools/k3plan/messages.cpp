@@ -11,6 +11,7 @@ constexpr std::string_view 中文用法 =
              [--play 玩法]...
       k3plan --history 文件 [--last N] (--trend | --omission) [--csv]
       k3plan --service ...（选项同上）
+      k3plan --archive 文件 ...（选项同上）
 
 以 UTF-8 输出程序按一份开奖历史重算全部计划之后，计划框中显示的文本；或这份历史的走势表、
 遗漏统计。
@@ -21,6 +22,8 @@ constexpr std::string_view 中文用法 =
   --service        代替 --history：像程序启动时那样从开奖数据服务取最近 50 期，用程序的设置
                    （本程序旁的 k3-service.conf；K3_INIT_URL、K3_INIT_FALLBACK_URL、
                    K3_TRANSPORT_KEY 和 K3_REPLY_FACTOR 优先）：先连主地址，再连备用地址。
+  --archive 文件   代替 --history：程序的开奖档案（程序目录下的 开奖档案.db，SQLite），其中的
+                   全部各期；与 --last N 同用时是最新的 N 期。程序运行时也可读。
   --planner 计划员 用哪位计划员的种子，本版八位之一：红马计划（默认）、超神计划、蓝爵计划、
                    神龙计划、必中计划、发财计划、财神计划、九天计划。
   --periods N      每个计划一个预测周期的期数，从 1 起的整数（默认 3）。
@@ -70,7 +73,7 @@ constexpr std::string_view 中文用法 =
   最大连出  项目成立的最长连续期数
 没有开奖时都为 0。
 
-退出状态：成功为 0；历史文件读不了，或服务连不上或拒绝（其错误文本写到标准错误）为 1；某行
+退出状态：成功为 0；历史文件或开奖档案读不了，或服务连不上或拒绝（其错误文本写到标准错误）为 1；某行
 不是恰好五个字段（指出行号）、计划员或玩法不在上面的名单中（指出它并列出有效的名称）、
 --periods 或 --last 的值不对、同用了互斥的选项或选项未知为 2。状态不为 0 时标准输出没有任何
 内容。
@@ -81,6 +84,7 @@ constexpr std::string_view 英文用法 =
               [--play NAME]...
        k3plan --history FILE [--last N] (--trend | --omission) [--csv]
        k3plan --service ... (with the same options)
+       k3plan --archive FILE ... (with the same options)
 
 Prints, in UTF-8, the text the program's plan box shows after recomputing every plan over a
 draw history; or the history's trend table or omission figures.
@@ -93,6 +97,9 @@ draw history; or the history's trend table or omission figures.
                   the program does at start, with the program's settings (k3-service.conf
                   beside this program; K3_INIT_URL, K3_INIT_FALLBACK_URL, K3_TRANSPORT_KEY and
                   K3_REPLY_FACTOR override it): the primary address first, then the fallback.
+  --archive FILE  instead of --history: the program's draw archive (开奖档案.db in the
+                  program's folder, SQLite), every draw in it; with --last N the newest N. It
+                  can be read while the program runs.
   --planner NAME  the planner whose seeds are used, one of the edition's eight: 红马计划 (the
                   default), 超神计划, 蓝爵计划, 神龙计划, 必中计划, 发财计划, 财神计划, 九天计划.
   --periods N     draws per prediction cycle for every plan, a whole number from 1 (default 3).
@@ -147,7 +154,8 @@ With --omission: a header line, then one line per item, fields separated by a ta
   最大连出  the longest run of draws where it holds
 No draws give zeros.
 
-Exit status: 0 on success; 1 when the history file cannot be read, or when the service cannot
+Exit status: 0 on success; 1 when the history file or the archive cannot be read, or when the
+service cannot
 be reached or refuses (its error text goes to stderr); 2 for a line without exactly five fields
 (its line number is named), a planner or play outside the lists above (named, with the valid
 names), a bad --periods or --last value, options that exclude each other or an unknown option.
@@ -219,13 +227,13 @@ std::string 类_k3plan提示::CSV缺表() const {
 }
 
 std::string 类_k3plan提示::来源互斥() const {
-    return 语言_ == 提示语言::英文 ? "--history and --service exclude each other"
-                                   : "--history 和 --service 只能用一个";
+    return 语言_ == 提示语言::英文 ? "--history, --service and --archive exclude each other"
+                                   : "--history、--service 和 --archive 只能用一个";
 }
 
 std::string 类_k3plan提示::缺来源() const {
-    return 语言_ == 提示语言::英文 ? "--history FILE or --service is required"
-                                   : "须给出 --history 文件 或 --service";
+    return 语言_ == 提示语言::英文 ? "--history FILE, --service or --archive FILE is required"
+                                   : "须给出 --history 文件、--service 或 --archive 文件";
 }
 
 std::string 类_k3plan提示::未知计划员(std::string_view 名,
@@ -245,6 +253,12 @@ std::string 类_k3plan提示::未知玩法(std::string_view 名,
 std::string 类_k3plan提示::读不了历史(std::string_view 文件) const {
     return 语言_ == 提示语言::英文 ? "cannot read the history file '" + std::string(文件) + "'"
                                    : "读不了开奖历史文件“" + std::string(文件) + "”";
+}
+
+std::string 类_k3plan提示::读不了档案(std::string_view 文件, std::string_view 原因) const {
+    return 语言_ == 提示语言::英文
+               ? "cannot read the archive '" + std::string(文件) + "': " + std::string(原因)
+               : "读不了开奖档案“" + std::string(文件) + "”：" + std::string(原因);
 }
 
 std::string 类_k3plan提示::坏行(std::string_view 文件, long long 行号) const {

@@ -32,6 +32,7 @@ public:
     std::string 未知计划员(std::string_view 名, const std::vector<std::string>& 名单) const;
     std::string 未知玩法(std::string_view 名, const std::vector<std::string>& 名单) const;
     std::string 读不了历史(std::string_view 文件) const;
+    std::string 读不了档案(std::string_view 文件, std::string_view 原因) const;
     std::string 坏行(std::string_view 文件, long long 行号) const;
     std::string 启动不了(std::string_view 程序, std::string_view 原因) const;
 
