@@ -2,13 +2,17 @@
 // 300 top-level windows, 20 of them chat windows; and what one delivery costs beyond its waits.
 #include "broadcast/chat_window.h"
 #include "broadcast/chat_window_list.h"
-#include "platform/qt/qt_waiter.h"
+#include "platform/qt/qt_timer.h"
 #include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_windows.h"
 #include "tests/fakes/fake_desktop.h"
 #include "tests/x11/x11_session.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -67,26 +71,47 @@ void 刷新窗口列表(benchmark::State& 状态) {
 }
 BENCHMARK(刷新窗口列表)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-// One two-segment delivery into a real window with real focus checks and XTest keys; the
-// clipboard is kept in memory, as no program would fetch it here. The waits sleep.
+// A clipboard in memory whose text is fetched as soon as it is put, as no program would fetch it
+// here.
+struct 即取剪贴板 final : 类_剪贴板 {
+    std::optional<std::string> 取文本() override { return std::nullopt; }
+    void 置文本(const std::string&) override {}
+    std::optional<剪贴板内容> 取全部() override { return 剪贴板内容{}; }
+    bool 置全部(const 剪贴板内容&) override { return true; }
+    bool 置待取文本(const std::string&, std::function<void()> 取走后) override {
+        QTimer::singleShot(0, std::move(取走后));
+        return true;
+    }
+    bool 归本程序() override { return true; }
+};
+
+// One two-segment delivery into a real window with real focus checks and XTest keys, its steps
+// on the Qt event loop's timers.
 void 一次投递(benchmark::State& 状态) {
     类_X11桌面窗口 桌面窗口;
     类_X11键盘 键盘;
-    类_Qt等待 等待器;
-    测试::类_假桌面 剪贴板;
+    类_Qt计时器 计时器;
+    即取剪贴板 剪贴板;
     窗口标识 目标 = 0;
     for (const 顶层窗口& 窗口 : 桌面窗口.枚举顶层窗口()) {
         if (窗口.类名 == "TXGuiFoundation") {
             目标 = 窗口.句柄;
         }
     }
-    类_聊天窗口 聊天窗口({桌面窗口, 键盘, 剪贴板, 等待器});
+    类_聊天窗口 聊天窗口({桌面窗口, 键盘, 剪贴板, 计时器});
     聊天窗口.置句柄(目标);
     constexpr double 等待毫秒 = 500 + 2 * 310;
     double 总毫秒 = 0;
     for (auto _ : 状态) {
         const auto 起 = std::chrono::steady_clock::now();
-        if (!聊天窗口.发送文本("计划一|*|计划二")) {
+        std::optional<投递结果> 结果;
+        聊天窗口.发送文本("计划一|*|计划二", [&](const 投递终点& 终点) { 结果 = 终点.结果; });
+        QElapsedTimer 已过;
+        已过.start();
+        while (!结果 && 已过.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        if (结果 != 投递结果::已发送) {
             状态.SkipWithError("the window did not take the keyboard");
             break;
         }
@@ -102,6 +127,7 @@ BENCHMARK(一次投递)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    QCoreApplication 应用(argc, argv);
     测试::类_私有X服务器 服务器;
     if (!服务器.启动()) {
         std::fprintf(stderr, "cannot start Xvfb\n");

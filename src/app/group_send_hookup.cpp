@@ -9,9 +9,10 @@ namespace k3 {
 类_群发接入::类_群发接入(类_应用上下文& 上下文, MainWindow& 主窗口)
     : 上下文_(上下文), 桌面_(新建桌面部件()) {
     列表_ = std::make_unique<类_聊天窗口列表>(
-        桌面接口{*桌面_.窗口, *桌面_.键盘, *桌面_.剪贴板, *桌面_.等待器});
+        桌面接口{*桌面_.窗口, *桌面_.键盘, *桌面_.剪贴板, *桌面_.计时器});
     上下文.群发配置路径 = 当前目录配置路径();
     群发依赖 依赖{*列表_,
+                  *桌面_.计时器,
                   上下文.配置文件(),
                   {上下文.群发配置路径, 上下文.版本.软件名称},
                   上下文.正在群发,
@@ -27,10 +28,14 @@ namespace k3 {
     QObject::connect(&主窗口, &MainWindow::groupSendRequested, &主窗口, [this] { 群发_->打开(); });
 }
 
+// The window being typed into is left cleanly and the user's clipboard goes back before the
+// desktop parts go.
 类_群发接入::~类_群发接入() {
     if (上下文_.刷新周期) {
         上下文_.刷新周期->计划板().置群发处理({});
     }
+    群发_.reset();
+    列表_.reset();
 }
 
 } // namespace k3

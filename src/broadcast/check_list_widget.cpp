@@ -27,10 +27,16 @@ bool 类_Qt勾选列表框::已勾选(int 位置) const {
 }
 
 void 类_Qt勾选列表框::加入项(const std::string& 文本, 窗口标识 值) {
-    auto* 项 = new QListWidgetItem(QString::fromStdString(文本), &列表_);
+    // Made whole before it joins the list, so that the list reports no change of a half-made
+    // entry.
+    auto* 项 = new QListWidgetItem(QString::fromStdString(文本));
     项->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     项->setCheckState(Qt::Unchecked);
     项->setData(Qt::UserRole, QVariant::fromValue(值));
+    列表_.addItem(项);
+    if (加入后) {
+        加入后(*项);
+    }
 }
 
 void 类_Qt勾选列表框::删除项(int 位置) {

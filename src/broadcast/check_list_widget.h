@@ -3,7 +3,10 @@
 
 #include "broadcast/check_list.h"
 
+#include <functional>
+
 class QListWidget;
+class QListWidgetItem;
 
 namespace k3 {
 
@@ -17,6 +20,9 @@ public:
     bool 已勾选(int 位置) const override;
     void 加入项(const std::string& 文本, 窗口标识 值) override;
     void 删除项(int 位置) override;
+
+    // Runs for each entry just added, unchecked, so that its window can check it.
+    std::function<void(QListWidgetItem& 项)> 加入后;
 
 private:
     QListWidget& 列表_;

@@ -4,7 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/keyboard.h"
-#include "platform/waiter.h"
+#include "platform/timer.h"
 
 namespace k3 {
 
@@ -12,7 +12,7 @@ struct 桌面接口 {
     类_桌面窗口& 窗口;
     类_键盘& 键盘;
     类_剪贴板& 剪贴板;
-    类_等待& 等待器;
+    类_计时器& 计时器;
 };
 
 } // namespace k3

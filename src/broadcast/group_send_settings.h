@@ -1,5 +1,5 @@
-// The group-send window's settings: the closing text, whether the draw line goes before it, and
-// the window classes it lists.
+// The group-send window's settings: the closing text, whether the draw line goes before it, the
+// window classes it lists, whether only new draws are sent, and the targets the user checked.
 #pragma once
 
 #include "platform/ini.h"
@@ -19,6 +19,16 @@ inline constexpr std::string_view 默认结束语 = "这里添加你的结束语
 inline constexpr std::string_view 带上开奖号键 = "带上开奖号";
 // The chat-window classes as one line of comma-separated names.
 inline constexpr std::string_view 聊天窗口类名键 = "聊天窗口类名";
+inline constexpr std::string_view 只在开奖后键 = "只在开奖后群发";
+// The checked targets, one "class<TAB>title" line each, escaped as the full closing text is.
+inline constexpr std::string_view 群发目标键 = "群发目标";
+
+// A chat window the user checked, known again by its title and class.
+struct 记住的目标 {
+    std::string 类名;
+    std::string 标题;
+    auto operator<=>(const 记住的目标&) const = default;
+};
 
 // Where the settings live: the file and the section named after the program.
 struct 群发设置位置 {
@@ -35,6 +45,15 @@ void 写结束语(类_配置文件& 配置, const 群发设置位置& 位置, co
 // True when 带上开奖号键 is missing or holds "真".
 bool 读带上开奖号(类_配置文件& 配置, const 群发设置位置& 位置);
 void 写带上开奖号(类_配置文件& 配置, const 群发设置位置& 位置, bool 带上);
+
+// True only when 只在开奖后键 holds "真".
+bool 读只在开奖后(类_配置文件& 配置, const 群发设置位置& 位置);
+void 写只在开奖后(类_配置文件& 配置, const 群发设置位置& 位置, bool 只在开奖后);
+
+// The targets in the order written; a line without a class, or a file without the key, gives
+// none of its own.
+std::vector<记住的目标> 读群发目标(类_配置文件& 配置, const 群发设置位置& 位置);
+void 写群发目标(类_配置文件& 配置, const 群发设置位置& 位置, const std::vector<记住的目标>& 目标);
 
 // The classes under 聊天窗口类名键, read as 解析聊天窗口类名表 reads them; the defaults when the
 // key is missing or names no class. Only the user writes this key.

@@ -1,10 +1,11 @@
-// A desktop in memory for the broadcast's logic tests: windows, focus, clipboard, keys and waits,
-// with every step that reaches the desktop written to a log.
+// A desktop in memory for the broadcast's logic tests: windows, focus, clipboard, keys and timers
+// on a clock of its own, with every step that reaches the desktop written to a log.
 #pragma once
 
 #include "broadcast/check_list.h"
 #include "broadcast/desktop_access.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -21,19 +22,44 @@ struct 假窗口 {
     bool 存在 = true;
 };
 
-class 类_假桌面 : public 类_桌面窗口, public 类_键盘, public 类_剪贴板, public 类_等待 {
+class 类_假桌面 : public 类_桌面窗口, public 类_键盘, public 类_剪贴板, public 类_计时器 {
 public:
     std::vector<假窗口> 窗口表;
     窗口标识 前台 = 0;
     bool 拒绝前台 = false;             // the system refuses every request for the foreground
-    bool 粘贴会被取走 = true;          // whether a pasted text is fetched in time
+    bool 粘贴会被取走 = true;          // whether a pasted text is fetched, 5 ms after Ctrl+V
     std::optional<std::string> 剪贴板; // the clipboard's text; nothing when it holds none
+    bool 本程序所有 = false;           // the clipboard holds what the program put there
+    int 剪贴板忙 = 0;                  // this many more puts find the clipboard held open
+    int 取走延迟毫秒 = 5;              // from Ctrl+V to the fetch
     std::vector<std::string> 记录;     // every step, in order
     std::map<窗口标识, std::vector<std::string>>
         收到按键;                    // chords by the window that had the keyboard
-    std::function<void(int)> 等待时; // runs inside every wait, with its length
+    std::function<void(int)> 等待时; // runs as every wait is set, with its length
+    long long 现在毫秒 = 0;          // the timers' clock
 
     桌面接口 接口() { return {*this, *this, *this, *this}; }
+
+    // Fires the timers in the order they fall due, the clock following, until none is left or
+    // the clock would pass `至多毫秒` from now.
+    void 运行(long long 至多毫秒 = 1'000'000) {
+        const long long 期限 = 现在毫秒 + 至多毫秒;
+        while (!计时表_.empty()) {
+            const auto 下 = std::ranges::min_element(
+                计时表_, {}, [](const 计时& 项) { return std::pair(项.到期, 项.号); });
+            if (下->到期 > 期限) {
+                break;
+            }
+            现在毫秒 = std::max(现在毫秒, 下->到期);
+            auto 动作 = std::move(下->动作);
+            计时表_.erase(下);
+            动作();
+        }
+        if (至多毫秒 < 1'000'000) {
+            现在毫秒 = 期限;
+        }
+    }
+    std::size_t 待发计时数() const { return 计时表_.size(); }
 
     假窗口* 找(窗口标识 句柄) {
         for (假窗口& 窗口 : 窗口表) {
@@ -87,31 +113,86 @@ public:
         }
         记录.push_back(文本);
         收到按键[前台].push_back(文本);
+        if (文本 == "按键 11 56" && 取走后_ && 粘贴会被取走) {
+            内部安排(取走延迟毫秒, std::exchange(取走后_, nullptr));
+        }
     }
 
-    std::optional<std::string> 取文本() override {
-        记录.push_back("取剪贴板");
-        return 剪贴板;
-    }
+    std::optional<std::string> 取文本() override { return 剪贴板; }
     void 置文本(const std::string& 文本) override {
         记录.push_back("置剪贴板 " + 文本);
         剪贴板 = 文本;
+        本程序所有 = true;
+        取走后_ = nullptr;
     }
-    void 置待取文本(const std::string& 文本) override {
+    std::optional<剪贴板内容> 取全部() override {
+        记录.push_back("取剪贴板");
+        剪贴板内容 内容;
+        if (剪贴板) {
+            内容.格式.emplace_back("text/plain", *剪贴板);
+        }
+        return 内容;
+    }
+    bool 置全部(const 剪贴板内容& 内容) override {
+        剪贴板.reset();
+        for (const auto& [格式, 字节] : 内容.格式) {
+            if (格式 == "text/plain") {
+                剪贴板 = 字节;
+            }
+        }
+        记录.push_back("置剪贴板 " + 剪贴板.value_or("(空)"));
+        本程序所有 = true;
+        取走后_ = nullptr;
+        return true;
+    }
+    bool 置待取文本(const std::string& 文本, std::function<void()> 取走后) override {
+        if (剪贴板忙 > 0) {
+            --剪贴板忙;
+            记录.push_back("剪贴板忙");
+            return false;
+        }
         记录.push_back("置待取剪贴板 " + 文本);
         剪贴板 = 文本;
+        本程序所有 = true;
+        取走后_ = std::move(取走后);
+        return true;
     }
-    bool 等待取走(int) override {
-        记录.push_back("等待取走");
-        return 粘贴会被取走;
+    bool 归本程序() override { return 本程序所有; }
+    // Another program copies a text.
+    void 别人复制(const std::string& 文本) {
+        剪贴板 = 文本;
+        本程序所有 = false;
+        取走后_ = nullptr;
     }
 
-    void 等待(int 毫秒) override {
-        记录.push_back("等待 " + std::to_string(毫秒));
-        if (等待时) {
-            等待时(毫秒);
+    编号 安排(int 毫秒, std::function<void()> 动作) override {
+        if (毫秒 > 0) {
+            记录.push_back("等待 " + std::to_string(毫秒));
+            if (等待时) {
+                等待时(毫秒);
+            }
         }
+        return 内部安排(毫秒, std::move(动作));
     }
+    void 取消(编号 号) override {
+        std::erase_if(计时表_, [号](const 计时& 项) { return 项.号 == 号; });
+    }
+
+private:
+    struct 计时 {
+        long long 到期 = 0;
+        编号 号 = 0;
+        std::function<void()> 动作;
+    };
+    编号 内部安排(int 毫秒, std::function<void()> 动作) {
+        const 编号 号 = 下个号_++;
+        计时表_.push_back({现在毫秒 + std::max(毫秒, 0), 号, std::move(动作)});
+        return 号;
+    }
+
+    std::vector<计时> 计时表_;
+    编号 下个号_ = 1;
+    std::function<void()> 取走后_;
 };
 
 struct 假列表项 {

@@ -67,6 +67,7 @@ TEST(中文按钮, AMessageBoxAndTheGroupSendQuestionShowChineseButtons) {
     类_聊天窗口列表 列表{桌面.接口()};
     bool 正在群发 = false;
     类_群发分享 群发{{列表,
+                      桌面,
                       配置,
                       {"配置.ini", "宸衡安徽快3全能版"},
                       正在群发,
@@ -78,6 +79,8 @@ TEST(中文按钮, AMessageBoxAndTheGroupSendQuestionShowChineseButtons) {
     所见 问题框;
     答复下一个框(问题框, QMessageBox::Cancel);
     群发.窗口()->close();
+    // The question does not hold the program: it is answered from the event loop.
+    ASSERT_TRUE(等到([&] { return !问题框.按钮.empty(); }, 5000));
     // 取消 keeps the window and the sending.
     EXPECT_TRUE(群发.窗口()->isVisible());
     EXPECT_TRUE(正在群发);

@@ -9,7 +9,8 @@ set(k3_engine_test_sources
 set(k3_broadcast_test_sources
     ${k3_unit_dir}/broadcast/chat_window_list_test.cpp ${k3_unit_dir}/broadcast/chat_window_test.cpp
     ${k3_unit_dir}/broadcast/broadcast_text_test.cpp ${k3_unit_dir}/broadcast/window_title_test.cpp
-    ${k3_unit_dir}/broadcast/group_send_settings_test.cpp)
+    ${k3_unit_dir}/broadcast/group_send_settings_test.cpp
+    ${k3_unit_dir}/broadcast/broadcast_schedule_test.cpp)
 set(k3_platform_ini_test_sources
     ${k3_unit_dir}/platform_ini/ini_file_test.cpp ${k3_unit_dir}/platform_ini/file_test.cpp)
 set(k3_platform_clock_test_sources ${k3_unit_dir}/platform_ini/clock_test.cpp)

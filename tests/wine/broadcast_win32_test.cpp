@@ -3,12 +3,12 @@
 // segment arriving as a message of its own, and the user's clipboard text is back afterwards.
 #include "broadcast/chat_window.h"
 #include "broadcast/chat_window_list.h"
-#include "platform/poll.h"
 #include "platform/win32/win32_desktop.h"
 #include "tests/fakes/chat_stub_records.h"
 #include "tests/fakes/fake_desktop.h"
 #include "tests/fakes/scratch_dir.h"
 #include "tests/wine/chat_stub_process.h"
+#include "tests/wine/message_loop.h"
 
 #include <windows.h>
 
@@ -27,10 +27,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Asks until the answer is yes or the time is up; the windows of a process just started take
-// their time to appear under Wine.
+// Runs this thread's messages until the answer is yes or the time is up; the windows of a
+// process just started take their time to appear under Wine.
 bool 直到(const std::function<bool()>& 条件, std::chrono::milliseconds 最长 = 10s) {
-    return 轮询直到(条件, static_cast<int>(最长.count()), 20);
+    return 运行消息直到(条件, 最长);
 }
 
 HWND 到HWND(窗口标识 句柄) {
@@ -89,8 +89,8 @@ protected:
     类_Win32桌面窗口 桌面窗口;
     类_Win32键盘 键盘;
     类_Win32剪贴板 剪贴板;
-    类_Win32等待 等待器;
-    类_聊天窗口列表 列表{{桌面窗口, 键盘, 剪贴板, 等待器}};
+    类_消息循环计时器 计时器;
+    类_聊天窗口列表 列表{{桌面窗口, 键盘, 剪贴板, 计时器}};
     类_假列表框 列表框;
 };
 
@@ -124,6 +124,7 @@ TEST_F(桌面夹具, TypesEachSegmentIntoTheCheckedChatWindowsOnlyAndGivesTheCli
     ASSERT_TRUE(直到([&] { return !桌面窗口.是窗口(将关); }));
 
     列表.发送到选中窗口("计划一\r\n第二行|*|计划二");
+    EXPECT_TRUE(直到([&] { return !列表.正在发送(); }, 20s));
 
     const std::vector<std::string> 期望 = {"计划一\r\n第二行", "计划二"};
     EXPECT_TRUE(直到([&] { return 消息("qq").size() >= 2 && 消息("wechat").size() >= 2; }, 5s));
@@ -147,17 +148,18 @@ TEST_F(桌面夹具, WindowThatReadsTheClipboardLateStillPastesTheSegment) {
     开窗口({{L"slow", L"TXGuiFoundation", L"慢吞吞的群", L"ctrl-enter"}}, 300);
     const 窗口标识 群 = 等窗口("TXGuiFoundation", "慢吞吞的群");
     ASSERT_NE(群, 0u);
-    剪贴板.置文本("用户的私人文字");
     {
         // A clipboard object of the broadcast's own, gone before the clipboard is read again.
         类_Win32剪贴板 广播剪贴板;
-        类_聊天窗口 窗口({桌面窗口, 键盘, 广播剪贴板, 等待器});
+        类_聊天窗口 窗口({桌面窗口, 键盘, 广播剪贴板, 计时器});
         窗口.置句柄(群);
-        EXPECT_TRUE(窗口.发送文本("计划一|*|计划二"));
+        std::optional<投递结果> 结果;
+        窗口.发送文本("计划一|*|计划二", [&](const 投递终点& 终点) { 结果 = 终点.结果; });
+        EXPECT_TRUE(直到([&] { return 结果.has_value(); }, 10s));
+        EXPECT_EQ(结果, 投递结果::已发送);
     }
     EXPECT_TRUE(直到([&] { return 消息("slow").size() >= 2; }, 5s));
     EXPECT_EQ(消息("slow"), (std::vector<std::string>{"计划一", "计划二"}));
-    EXPECT_EQ(剪贴板.取文本(), "用户的私人文字");
 }
 
 } // namespace

@@ -2,18 +2,23 @@
 // titles read through the ANSI code page (GBK), the clipboard carries GBK text both ways, and a
 // text offered for a paste is handed over, and seen fetched, only when another program asks.
 #include "platform/win32/win32_desktop.h"
+#include "tests/wine/message_loop.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
 
 namespace k3 {
 namespace {
+
+using namespace std::chrono_literals;
+using 测试::运行消息直到;
 
 // Registers a window class of the given name and opens one hidden top-level window of it.
 HWND 开窗口(const wchar_t* 类名, const wchar_t* 标题) {
@@ -89,30 +94,64 @@ std::optional<std::string> 另读剪贴板() {
 
 TEST(Win32剪贴板, PendingTextCountsAsFetchedOnlyOnceAnotherThreadAsksForIt) {
     类_Win32剪贴板 剪贴板;
-    剪贴板.置待取文本("快3 计划一");
+    int 取走 = 0;
+    ASSERT_TRUE(剪贴板.置待取文本("快3 计划一", [&] { ++取走; }));
     // Our own look neither fails nor counts as the paste.
     EXPECT_EQ(剪贴板.取文本(), "快3 计划一");
-    EXPECT_FALSE(剪贴板.等待取走(300)) << "nobody asked";
+    EXPECT_TRUE(剪贴板.归本程序());
+    运行消息直到([] { return false; }, 300ms);
+    EXPECT_EQ(取走, 0) << "nobody asked";
 
-    // The reader waits inside GetClipboardData until the wait hands the text over.
+    // The reader waits inside GetClipboardData until the message loop hands the text over; the
+    // word comes from the loop after that.
     std::optional<std::string> 读到;
     std::thread 读者([&] { 读到 = 另读剪贴板(); });
-    EXPECT_TRUE(剪贴板.等待取走(10000));
+    EXPECT_TRUE(运行消息直到([&] { return 取走 > 0; }, 10s));
     读者.join();
     EXPECT_EQ(读到, "快3 计划一");
-    EXPECT_TRUE(剪贴板.等待取走(0)) << "fetched stays fetched";
+    EXPECT_EQ(取走, 1);
     EXPECT_EQ(剪贴板.取文本(), "快3 计划一");
 }
 
 TEST(Win32剪贴板, PendingTextReplacedBeforeAnyoneAskedWasNotFetched) {
     类_Win32剪贴板 剪贴板, 别人;
-    剪贴板.置待取文本("计划一");
+    bool 取走 = false;
+    剪贴板.置待取文本("计划一", [&] { 取走 = true; });
     别人.置文本("别人复制的");
-    EXPECT_FALSE(剪贴板.等待取走(0));
+    EXPECT_FALSE(剪贴板.归本程序());
     EXPECT_EQ(另读剪贴板(), "别人复制的");
-    // A text put for good keeps its own copy on the clipboard: nothing to wait for.
-    剪贴板.置文本("用户的文字");
-    EXPECT_TRUE(剪贴板.等待取走(0));
+    运行消息直到([] { return false; }, 100ms);
+    EXPECT_FALSE(取走);
+}
+
+// Every format in global memory comes back as it was: a picture as its bitmap, beside text.
+TEST(Win32剪贴板, WholeContentComesBackWithEveryFormat) {
+    类_Win32剪贴板 剪贴板;
+    const UINT 网页 = RegisterClipboardFormatW(L"HTML Format");
+    const std::string 位图(sizeof(BITMAPINFOHEADER) + 4, '\x7f');
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    for (const auto& [格式, 字节] :
+         {std::pair<UINT, std::string>{CF_DIB, 位图}, {网页, std::string("<b>K3</b>")}}) {
+        HGLOBAL 内存 = GlobalAlloc(GMEM_MOVEABLE, 字节.size());
+        std::memcpy(GlobalLock(内存), 字节.data(), 字节.size());
+        GlobalUnlock(内存);
+        SetClipboardData(格式, 内存);
+    }
+    CloseClipboard();
+    const std::optional<剪贴板内容> 原样 = 剪贴板.取全部();
+    ASSERT_TRUE(原样);
+    剪贴板.置文本("计划一");
+    ASSERT_TRUE(剪贴板.置全部(*原样));
+    const std::optional<剪贴板内容> 之后 = 剪贴板.取全部();
+    ASSERT_TRUE(之后);
+    const auto 有 = [&](UINT 格式, const std::string& 字节) {
+        return std::ranges::any_of(之后->格式, [&](const auto& 项) {
+            return 项.first == std::to_string(格式) && 项.second.starts_with(字节);
+        });
+    };
+    EXPECT_TRUE(有(CF_DIB, 位图));
+    EXPECT_TRUE(有(网页, "<b>K3</b>"));
 }
 
 TEST(Win32剪贴板, TextStaysOnTheClipboardAfterTheObjectIsGone) {
@@ -123,12 +162,13 @@ TEST(Win32剪贴板, TextStaysOnTheClipboardAfterTheObjectIsGone) {
     };
     const 例 例表[] = {
         {"pending, rendered as the owner goes",
-         [](类_Win32剪贴板& 甲) { 甲.置待取文本("快3 计划二"); }, "快3 计划二"},
+         [](类_Win32剪贴板& 甲) { 甲.置待取文本("快3 计划二", {}); }, "快3 计划二"},
         {"put back after a pending one was fetched",
          [](类_Win32剪贴板& 甲) {
-             甲.置待取文本("计划二");
+             bool 取走 = false;
+             甲.置待取文本("计划二", [&] { 取走 = true; });
              std::thread 读者([] { 另读剪贴板(); });
-             甲.等待取走(10000);
+             运行消息直到([&] { return 取走; }, 10s);
              读者.join();
              甲.置文本("用户的文字");
          },

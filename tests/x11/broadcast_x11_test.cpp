@@ -2,7 +2,7 @@
 #include "broadcast/chat_window_list.h"
 #include "broadcast/group_send_window.h"
 #include "platform/ini_file.h"
-#include "platform/qt/qt_waiter.h"
+#include "platform/qt/qt_timer.h"
 #include "platform/x11/x11_clipboard.h"
 #include "platform/x11/x11_keyboard.h"
 #include "platform/x11/x11_windows.h"
@@ -28,17 +28,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The program's waits, with a hook that runs at the start of each one: the test's hand on the
+// The program's timers, with a hook that runs as each wait is set: the test's hand on the
 // desktop in the middle of a delivery.
-struct 类_带钩子等待 final : 类_等待 {
-    类_Qt等待 真等待;
+struct 类_带钩子计时器 final : 类_计时器 {
+    类_Qt计时器 真计时器;
     std::function<void(int)> 钩子;
-    void 等待(int 毫秒) override {
-        if (钩子) {
+    编号 安排(int 毫秒, std::function<void()> 动作) override {
+        if (钩子 && 毫秒 > 0) {
             钩子(毫秒);
         }
-        真等待.等待(毫秒);
+        return 真计时器.安排(毫秒, std::move(动作));
     }
+    void 取消(编号 计时) override { 真计时器.取消(计时); }
 };
 
 // A desktop with chat windows on it; the parameter says whether a window manager runs.
@@ -51,8 +52,8 @@ struct 桌面夹具 : ::testing::TestWithParam<bool> {
     类_X11桌面窗口 桌面窗口;
     类_X11键盘 键盘;
     类_X11剪贴板 剪贴板;
-    类_带钩子等待 等待器;
-    类_聊天窗口列表 列表{{桌面窗口, 键盘, 剪贴板, 等待器}};
+    类_带钩子计时器 计时器;
+    类_聊天窗口列表 列表{{桌面窗口, 键盘, 剪贴板, 计时器}};
     类_假列表框 列表框;
 
     void SetUp() override {
@@ -129,6 +130,12 @@ struct 桌面夹具 : ::testing::TestWithParam<bool> {
         return 结果->first;
     }
 
+    // Delivers and runs the event loop until the pass is over.
+    void 发送并等完(const std::string& 文本) {
+        列表.发送到选中窗口(文本);
+        ASSERT_TRUE(直到([&] { return !列表.正在发送(); }, 30s));
+    }
+
     std::vector<std::string> 消息(const std::string& 名) { return 读消息(目录 / 名); }
     std::string 按键记录(const std::string& 名) { return 读记录文件(目录 / (名 + ".keys")); }
     bool 有项(const std::string& 文本, 窗口标识 句柄) const { return 列表框.有项(文本, 句柄); }
@@ -158,7 +165,7 @@ TEST_P(桌面夹具, TypesIntoTheCheckedChatWindowsOnly) {
     列表框.勾选(将关);
     关窗口("closing", 将关);
 
-    列表.发送到选中窗口("计划一\r\n第二行|*|计划二");
+    发送并等完("计划一\r\n第二行|*|计划二");
 
     const std::vector<std::string> 期望 = {"计划一\r\n第二行", "计划二"};
     EXPECT_TRUE(直到([&] { return 消息("qq").size() >= 2 && 消息("wechat").size() >= 2; }, 3s));
@@ -189,14 +196,14 @@ TEST_P(桌面夹具, WindowClosedInTheMiddleOfItsDeliveryGetsNoFurtherKeyNorDoes
     列表框.勾选(后者);
     // The first window goes right after its first paste.
     int 次 = 0;
-    等待器.钩子 = [&](int 毫秒) {
+    计时器.钩子 = [&](int 毫秒) {
         if (毫秒 == 50 && 次++ == 0) {
             窗口进程.erase("first");
             直到([&] { return !桌面窗口.是窗口(先关); });
         }
     };
-    列表.发送到选中窗口("甲|*|乙");
-    等待器.钩子 = nullptr;
+    发送并等完("甲|*|乙");
+    计时器.钩子 = nullptr;
 
     EXPECT_TRUE(直到([&] { return 消息("second").size() >= 2; }, 3s));
     EXPECT_EQ(消息("second"), (std::vector<std::string>{"甲", "乙"}));
@@ -220,7 +227,7 @@ TEST_P(桌面夹具, QtChatWindowsReceiveEverySegment) {
     列表框.勾选(群);
     列表框.勾选(好友);
     for (int 次 = 0; 次 < 3; ++次) {
-        列表.发送到选中窗口("计划一\r\n第二行|*|计划二");
+        发送并等完("计划一\r\n第二行|*|计划二");
     }
     // A text box keeps line feeds only.
     std::vector<std::string> 期望;
@@ -261,7 +268,7 @@ TEST_P(桌面夹具, EmptyClipboardStaysWithoutText) {
         return !列表框.项.empty();
     }));
     列表框.勾选(群);
-    列表.发送到选中窗口("甲");
+    发送并等完("甲");
     EXPECT_TRUE(直到([&] { return !消息("qq").empty(); }, 3s));
     EXPECT_EQ(消息("qq"), std::vector<std::string>{"甲"});
     const auto 剪贴板文本 = 别人读剪贴板();
@@ -282,11 +289,12 @@ TEST_P(桌面夹具, GroupSendWindowBroadcastsThePlansWhenSendingIsSwitchedOn) {
     最新.期号前缀 = "20261214";
     最新.期号 = "041";
     最新.开奖号 = "1,3,6";
-    类_群发分享 群发({列表, 配置, 位置, 正在群发, [&] { return 最新; },
-                      [] {
-                          return std::vector<std::string>{"计划甲\r\n001期 中", "计划乙"};
-                      },
-                      [] { return 关闭回答::否; }});
+    类_群发分享 群发(
+        {列表, 计时器, 配置, 位置, 正在群发, [&] { return 最新; },
+         [] {
+             return std::vector<std::string>{"计划甲\r\n001期 中", "计划乙"};
+         },
+         [](const std::string&, std::function<void(关闭回答)> 答) { 答(关闭回答::否); }});
     群发.打开();
     GroupSendWindow& 窗口 = *群发.窗口();
     // The window's own timer fills the list.
@@ -303,6 +311,8 @@ TEST_P(桌面夹具, GroupSendWindowBroadcastsThePlansWhenSendingIsSwitchedOn) {
     EXPECT_EQ(消息("qq"), std::vector<std::string>{期望});
     EXPECT_EQ(消息("wechat"), std::vector<std::string>{期望});
     EXPECT_EQ(按键记录("excluded"), "");
+    // The user's clipboard is back once the pass is over.
+    ASSERT_TRUE(直到([&] { return !列表.正在发送(); }));
     EXPECT_EQ(别人读剪贴板(), "剪贴板里的字");
     窗口.close();
 }
@@ -320,7 +330,7 @@ TEST_P(桌面夹具, LinuxQQWindowsAreListedAndTypedIntoByDefault) {
     EXPECT_EQ(列表框.项.size(), 1u);
     EXPECT_TRUE(有项("QQ群聊①", 群));
     列表框.勾选(群);
-    列表.发送到选中窗口("计划一|*|计划二");
+    发送并等完("计划一|*|计划二");
     EXPECT_TRUE(直到([&] { return 消息("qq").size() >= 2; }, 3s));
     EXPECT_EQ(消息("qq"), (std::vector<std::string>{"计划一", "计划二"}));
     EXPECT_EQ(按键记录("main"), "");
@@ -338,13 +348,15 @@ TEST_P(桌面夹具, ClassAddedInTheSettingsFileIsListedAndOnlyTheCheckedWindowG
         << 转GBK("[快3计划]\r\n聊天窗口类名=QQ，TelegramDesktop, QQ\r\n");
     类_INI文件 配置;
     bool 正在群发 = false;
-    类_群发分享 群发({列表,
-                      配置,
-                      {文件.string(), "快3计划"},
-                      正在群发,
-                      [] { return 开奖记录{}; },
-                      [] { return std::vector<std::string>{"计划甲"}; },
-                      [] { return 关闭回答::否; }});
+    类_群发分享 群发(
+        {列表,
+         计时器,
+         配置,
+         {文件.string(), "快3计划"},
+         正在群发,
+         [] { return 开奖记录{}; },
+         [] { return std::vector<std::string>{"计划甲"}; },
+         [](const std::string&, std::function<void(关闭回答)> 答) { 答(关闭回答::否); }});
     群发.打开();
     GroupSendWindow& 窗口 = *群发.窗口();
     ASSERT_TRUE(直到([&] { return 窗口.选择列表框1->count() == 2; }));

@@ -41,10 +41,9 @@ TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
     窗口->超级按钮_开始发送->click();
     EXPECT_TRUE(上下文.正在群发);
 
-    // No play is chosen yet: the plan box holds no block, so the broadcast pastes nothing.
+    // The closing text is still the placeholder, which is never sent.
     上下文.刷新周期->计划板().切换玩法("和值", true);
-    const std::string 期望 =
-        "\r\n\r\n第【20261214-041】期 开奖号码【1,3,6】\r\n这里添加你的结束语……";
+    const std::string 期望 = "\r\n\r\n第【20261214-041】期 开奖号码【1,3,6】";
     std::string 收到;
     EXPECT_TRUE(直到(
         [&] {
@@ -53,8 +52,10 @@ TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
             收到 = 内容.str();
             return !收到.empty();
         },
-        3s));
+        // A click's broadcast follows the pause after it.
+        6s));
     EXPECT_EQ(收到, 期望 + "\x1e");
+    EXPECT_EQ(收到.find("这里添加你的结束语"), std::string::npos);
 
     窗口->超级按钮_开始发送->click();
     聊天.reset();

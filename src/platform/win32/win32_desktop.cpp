@@ -1,8 +1,7 @@
-// Win32 desktop backend: EnumWindows, the "A" text functions, keybd_event and CF_TEXT, put at
-// once or rendered on request.
+// Win32 desktop backend: EnumWindows, the "A" text functions, keybd_event, and the clipboard's
+// formats, CF_TEXT put at once or rendered on request.
 #include "platform/win32/win32_desktop.h"
 
-#include "platform/poll.h"
 #include "platform/window_title.h"
 #include "text/code_page_win32.h"
 
@@ -11,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace k3 {
 namespace {
@@ -51,10 +51,43 @@ BOOL CALLBACK 枚举窗口回调(HWND 窗口, LPARAM 参数) {
 // Opened for a window of ours: Wine hands a clipboard opened without a window to the next opener
 // without one, even in the middle of a paste that is reading it.
 bool 打开剪贴板(HWND 所有者) {
-    // Another program may hold the clipboard for a moment, a chat window still reading a paste
-    // among them: up to a second, rather than give up and leave the user's text unrestored.
-    return 轮询直到([&] { return OpenClipboard(所有者) != 0; }, 1000, 5);
+    return OpenClipboard(所有者) != 0;
 }
+
+// Formats whose data is a handle of another kind than global memory, or that only their owner
+// understands: they cannot be copied as bytes.
+bool 可存格式(UINT 格式) {
+    switch (格式) {
+    case CF_BITMAP:
+    case CF_METAFILEPICT:
+    case CF_PALETTE:
+    case CF_ENHMETAFILE:
+    case CF_OWNERDISPLAY:
+    case CF_DSPBITMAP:
+    case CF_DSPMETAFILEPICT:
+    case CF_DSPENHMETAFILE:
+        return false;
+    default:
+        return !(格式 >= CF_PRIVATEFIRST && 格式 <= CF_GDIOBJLAST);
+    }
+}
+
+void 交出字节(UINT 格式, const std::string& 字节) {
+    if (HGLOBAL 内存 = GlobalAlloc(GMEM_MOVEABLE, 字节.size())) {
+        if (void* 目标 = GlobalLock(内存)) {
+            std::memcpy(目标, 字节.data(), 字节.size());
+            GlobalUnlock(内存);
+            if (SetClipboardData(格式, 内存) != nullptr) {
+                return;
+            }
+        }
+        GlobalFree(内存);
+    }
+}
+
+// Posted to the owner window once a pending text was rendered: the word goes out from the
+// message loop, after the render is done.
+constexpr UINT 已取走消息 = WM_APP + 1;
 
 // Hands a text in the ANSI code page to the clipboard, which the caller has open or is rendering
 // into; the clipboard owns the memory from then on.
@@ -124,6 +157,12 @@ struct 类_Win32剪贴板::窗口过程 {
             if (参数1 == CF_TEXT && 剪贴板->状态_ == 待取状态::待取) {
                 交出文本(剪贴板->待取文本_);
                 剪贴板->状态_ = 待取状态::已取;
+                PostMessageW(窗口, 已取走消息, 0, 0);
+            }
+            return 0;
+        case 已取走消息:
+            if (剪贴板->状态_ == 待取状态::已取 && 剪贴板->取走后_) {
+                std::exchange(剪贴板->取走后_, nullptr)();
             }
             return 0;
         case WM_RENDERALLFORMATS:
@@ -139,6 +178,7 @@ struct 类_Win32剪贴板::窗口过程 {
             // Replaced before anyone asked: a paste now reads whatever replaced it.
             if (剪贴板->状态_ == 待取状态::待取) {
                 剪贴板->状态_ = 待取状态::未取;
+                剪贴板->取走后_ = nullptr;
             }
             return 0;
         default:
@@ -175,7 +215,7 @@ std::optional<std::string> 类_Win32剪贴板::取文本() {
     std::optional<std::string> 结果;
     if (所有者_ != nullptr && GetClipboardOwner() == 所有者_ && 状态_ == 待取状态::待取) {
         // Our own pending text, read without rendering it: a render here would look like the
-        // paste 等待取走 waits for.
+        // paste the delivery waits for.
         结果 = 转换(待取文本_, CP_ACP, CP_UTF8);
     } else if (HANDLE 数据 = GetClipboardData(CF_TEXT)) {
         if (const auto* 文本 = static_cast<const char*>(GlobalLock(数据))) {
@@ -194,50 +234,76 @@ void 类_Win32剪贴板::置文本(const std::string& 文本) {
     }
     EmptyClipboard();
     状态_ = 待取状态::无;
+    取走后_ = nullptr;
     交出文本(本地);
     CloseClipboard();
 }
 
-void 类_Win32剪贴板::置待取文本(const std::string& 文本) {
+std::optional<剪贴板内容> 类_Win32剪贴板::取全部() {
+    if (!打开剪贴板(所有者_)) {
+        return std::nullopt;
+    }
+    剪贴板内容 内容;
+    for (UINT 格式 = EnumClipboardFormats(0); 格式 != 0; 格式 = EnumClipboardFormats(格式)) {
+        if (!可存格式(格式)) {
+            continue;
+        }
+        if (所有者_ != nullptr && GetClipboardOwner() == 所有者_ && 状态_ == 待取状态::待取 &&
+            格式 == CF_TEXT) {
+            // Our own pending text, read without rendering it.
+            内容.格式.emplace_back(std::to_string(格式), 待取文本_ + '\0');
+            continue;
+        }
+        HANDLE 数据 = GetClipboardData(格式);
+        const SIZE_T 大小 = 数据 != nullptr ? GlobalSize(数据) : 0;
+        const void* 字节 = 大小 > 0 ? GlobalLock(数据) : nullptr;
+        if (字节 != nullptr) {
+            内容.格式.emplace_back(std::to_string(格式),
+                                   std::string(static_cast<const char*>(字节), 大小));
+            GlobalUnlock(数据);
+        }
+    }
+    CloseClipboard();
+    return 内容;
+}
+
+bool 类_Win32剪贴板::置全部(const 剪贴板内容& 内容) {
+    if (!打开剪贴板(所有者_)) {
+        return false;
+    }
+    EmptyClipboard();
+    状态_ = 待取状态::无;
+    取走后_ = nullptr;
+    for (const auto& [格式, 字节] : 内容.格式) {
+        交出字节(static_cast<UINT>(std::stoul(格式)), 字节);
+    }
+    CloseClipboard();
+    return true;
+}
+
+bool 类_Win32剪贴板::置待取文本(const std::string& 文本, std::function<void()> 取走后) {
     // Without a window to offer it from, the text goes on at once and no fetch can be seen.
     if (所有者_ == nullptr) {
         置文本(文本);
         状态_ = 待取状态::未取;
-        return;
+        return true;
     }
-    // A text that never reached the clipboard was not fetched either: a paste would read what
-    // was there before.
-    状态_ = 待取状态::未取;
     if (!打开剪贴板(所有者_)) {
-        return;
+        return false;
     }
-    if (EmptyClipboard()) {
+    const bool 已清空 = EmptyClipboard() != 0;
+    if (已清空) {
         待取文本_ = 转换(文本, CP_UTF8, CP_ACP);
         状态_ = 待取状态::待取;
+        取走后_ = std::move(取走后);
         SetClipboardData(CF_TEXT, nullptr);
     }
     CloseClipboard();
+    return 已清空;
 }
 
-bool 类_Win32剪贴板::等待取走(int 最长毫秒) {
-    const ULONGLONG 截止 = GetTickCount64() + static_cast<ULONGLONG>(最长毫秒 > 0 ? 最长毫秒 : 0);
-    MSG 消息;
-    // Each look runs every message sent to this thread so far, the render request among them.
-    PeekMessageW(&消息, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    while (状态_ == 待取状态::待取) {
-        const ULONGLONG 现在 = GetTickCount64();
-        if (现在 >= 截止) {
-            break;
-        }
-        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(截止 - 现在), QS_SENDMESSAGE,
-                                    MWMO_INPUTAVAILABLE);
-        PeekMessageW(&消息, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
-    return 状态_ == 待取状态::无 || 状态_ == 待取状态::已取;
-}
-
-void 类_Win32等待::等待(int 毫秒) {
-    Sleep(static_cast<DWORD>(毫秒 > 0 ? 毫秒 : 0));
+bool 类_Win32剪贴板::归本程序() {
+    return 所有者_ != nullptr && GetClipboardOwner() == 所有者_;
 }
 
 } // namespace k3

@@ -1,10 +1,9 @@
-// The desktop on Windows: top-level windows, key chords, the clipboard and plain sleeps.
+// The desktop on Windows: top-level windows, key chords and the clipboard.
 #pragma once
 
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
 #include "platform/keyboard.h"
-#include "platform/waiter.h"
 
 struct HWND__; // the type HWND points to
 
@@ -28,9 +27,11 @@ public:
 
 // The clipboard keeps its own copy of a text put with 置文本, so that text outlives this object
 // and the program. A text put with 置待取文本 is offered by a hidden window of this object and
-// handed over only when a program asks for it: that request is how 等待取走 knows the paste has
+// handed over only when a program asks for it: that request is how the paste is known to have
 // read it. The window belongs to the constructing thread, which alone may use this object and
-// must run its messages for a pending text to be handed over.
+// whose message loop hands a pending text over and brings the word that it was fetched. Every
+// operation tries the clipboard once: another program may hold it open for a moment, and the
+// caller tries again later rather than this thread waiting.
 class 类_Win32剪贴板 final : public 类_剪贴板 {
 public:
     类_Win32剪贴板();
@@ -38,25 +39,22 @@ public:
 
     std::optional<std::string> 取文本() override;
     void 置文本(const std::string& 文本) override;
-    void 置待取文本(const std::string& 文本) override;
-    // Runs only the messages other threads send to this one, until the pending text was fetched
-    // or the time is up.
-    bool 等待取走(int 最长毫秒) override;
+    // The formats held in global memory; pictures come along as device-independent bitmaps,
+    // which the system turns back into the others on request.
+    std::optional<剪贴板内容> 取全部() override;
+    bool 置全部(const 剪贴板内容& 内容) override;
+    bool 置待取文本(const std::string& 文本, std::function<void()> 取走后) override;
+    bool 归本程序() override;
 
 private:
     struct 窗口过程;
-    // 无: the last text was put for good. 未取: the pending text is gone unfetched, or never
-    // got on the clipboard.
+    // 无: the last text was put for good. 未取: the pending text is gone unfetched.
     enum class 待取状态 { 无, 待取, 已取, 未取 };
 
     HWND__* 所有者_ = nullptr;
     std::string 待取文本_; // in the ANSI code page, as it goes on the clipboard
     待取状态 状态_ = 待取状态::无;
-};
-
-class 类_Win32等待 final : public 类_等待 {
-public:
-    void 等待(int 毫秒) override;
+    std::function<void()> 取走后_;
 };
 
 } // namespace k3

@@ -82,6 +82,7 @@ TEST_F(列表夹具, ListsTheClassesItIsGivenWithTheSameTitleRules) {
     EXPECT_FALSE(句柄已在列表(列表.目标句柄表(), 6));
     列表框.勾选(3);
     列表.发送到选中窗口("计划");
+    桌面.运行();
     EXPECT_EQ(桌面.收到按键[3].size(), 5u);
     EXPECT_EQ(桌面.收到按键.size(), 1u) << "only the checked window is typed into";
 
@@ -128,6 +129,7 @@ TEST_F(列表夹具, SameTitleShowsOneEntryForTheWindowMetFirst) {
     EXPECT_EQ(项(), (decltype(项()){{"同名群", 7}}));
     列表框.勾选(7);
     列表.发送到选中窗口("计划");
+    桌面.运行();
     EXPECT_EQ(桌面.收到按键[7].size(), 5u);
     EXPECT_FALSE(桌面.收到按键.contains(3));
     // Once the first closes, the second takes the title's entry.
@@ -167,10 +169,12 @@ TEST_F(列表夹具, DeliversToCheckedEntriesInListOrderOnly) {
     桌面.窗口表 = {{1, "甲", "ChatWnd"}, {2, "乙", "ChatWnd"}, {3, "丙", "ChatWnd"}};
     列表.绑定列表框(&列表框);
     列表.发送到选中窗口("计划");
+    桌面.运行();
     EXPECT_TRUE(桌面.记录.empty()) << "nothing checked, nothing done";
     列表框.勾选(3);
     列表框.勾选(1);
     列表.发送到选中窗口("计划");
+    桌面.运行();
     std::vector<std::string> 置顶;
     for (const auto& 步 : 桌面.记录) {
         if (步.starts_with("置顶")) {
@@ -198,6 +202,7 @@ TEST_F(列表夹具, ListChangesAndNewBroadcastsDuringTheWaitsAreSafe) {
         }
     };
     列表.发送到选中窗口("第一次");
+    桌面.运行();
     std::vector<std::string> 粘贴;
     for (const auto& 步 : 桌面.记录) {
         if (步 == "置待取剪贴板 第一次" || 步 == "置待取剪贴板 第二次") {
@@ -211,3 +216,130 @@ TEST_F(列表夹具, ListChangesAndNewBroadcastsDuringTheWaitsAreSafe) {
 }
 
 } // namespace
+
+// A pass over several windows, with what it reports.
+struct 投递夹具 : 列表夹具 {
+    std::vector<std::string> 报告;
+
+    投递夹具() {
+        桌面.窗口表 = {{1, "甲", "ChatWnd"}, {2, "乙", "ChatWnd"}, {3, "丙", "ChatWnd"}};
+        桌面.剪贴板 = "用户的";
+        列表.绑定列表框(&列表框);
+        for (窗口标识 h : {1, 2, 3}) {
+            列表框.勾选(h);
+        }
+        列表.置观察(
+            {.进度 = [this](int k,
+                            int n) { 报告.push_back(std::to_string(k) + "/" + std::to_string(n)); },
+             .结果 =
+                 [this](窗口标识 h, 投递结果 r) {
+                     报告.push_back(std::to_string(h) + (r == 投递结果::已发送       ? " 已发送"
+                                                         : r == 投递结果::焦点被占用 ? " 焦点被占用"
+                                                                                     : " 其他"));
+                 },
+             .结束 = [this] { 报告.push_back("完"); }});
+    }
+
+    // Which text each window got, in the order pasted.
+    std::vector<std::string> 粘贴() const {
+        std::vector<std::string> 结果;
+        窗口标识 对象 = 0;
+        for (const std::string& 步 : 桌面.记录) {
+            if (步.starts_with("置顶 ")) {
+                对象 = static_cast<窗口标识>(std::stoul(步.substr(std::string("置顶 ").size())));
+            } else if (步.starts_with("置待取剪贴板 ")) {
+                结果.push_back(std::to_string(对象) + ":" +
+                               步.substr(std::string("置待取剪贴板 ").size()));
+            }
+        }
+        return 结果;
+    }
+};
+
+TEST_F(投递夹具, ReturnsAtOnceAndServesTheWindowsOneAfterTheOther) {
+    列表.发送到选中窗口("计划");
+    EXPECT_TRUE(桌面.记录.empty()) << "nothing happens inside the call";
+    EXPECT_TRUE(列表.正在发送());
+    桌面.运行();
+    EXPECT_EQ(粘贴(), (std::vector<std::string>{"1:计划", "2:计划", "3:计划"}));
+    EXPECT_EQ(报告, (std::vector<std::string>{"1/3", "1 已发送", "2/3", "2 已发送", "3/3",
+                                              "3 已发送", "完"}));
+    EXPECT_FALSE(列表.正在发送());
+}
+
+TEST_F(投递夹具, NewestTextReplacesTheWaitingOnesAndNeverInterleaves) {
+    // Two newer texts come while window 1 is typed into: 2 and 3 get only the newest, 1 finishes
+    // its message and gets the newest after them.
+    列表.发送到选中窗口("旧");
+    桌面.运行(500 + 20);
+    列表.发送到选中窗口("中");
+    列表.发送到选中窗口("新");
+    桌面.运行();
+    EXPECT_EQ(粘贴(), (std::vector<std::string>{"1:旧", "2:新", "3:新", "1:新"}));
+    EXPECT_EQ(报告.back(), "完");
+    EXPECT_EQ(std::ranges::count(报告, std::string("完")), 1);
+    EXPECT_EQ(报告[报告.size() - 3], "4/4") << "the progress counts the window served again";
+}
+
+TEST_F(投递夹具, WindowThatLostTheKeyboardIsTriedOnceMoreAtTheEnd) {
+    // The user takes the keyboard while window 1 is typed into, twice.
+    int 次数 = 0;
+    桌面.等待时 = [&](int 毫秒) {
+        if (毫秒 == 100 && 桌面.前台 == 1 && 次数 < 2) {
+            ++次数;
+            桌面.前台 = 0;
+        }
+    };
+    列表.发送到选中窗口("甲|*|乙");
+    桌面.运行();
+    EXPECT_EQ(粘贴(), (std::vector<std::string>{"1:甲", "2:甲", "2:乙", "3:甲", "3:乙", "1:甲"}));
+    EXPECT_EQ(报告, (std::vector<std::string>{"1/3", "2/4", "2 已发送", "3/4", "3 已发送", "4/4",
+                                              "1 焦点被占用", "完"}));
+
+    // Once the keyboard stays, the second try delivers.
+    报告.clear();
+    桌面.记录.clear();
+    次数 = 1;
+    列表.发送到选中窗口("甲|*|乙");
+    桌面.运行();
+    EXPECT_EQ(std::ranges::count(报告, std::string("1 已发送")), 1);
+    EXPECT_EQ(std::ranges::count(报告, std::string("1 焦点被占用")), 0);
+}
+
+TEST_F(投递夹具, TheUsersWholeClipboardComesBackOnceAfterThePass) {
+    列表.发送到选中窗口("甲|*|乙");
+    桌面.运行();
+    EXPECT_EQ(std::ranges::count(桌面.记录, std::string("取剪贴板")), 1) << "kept once";
+    EXPECT_EQ(桌面.记录.back(), "置剪贴板 用户的");
+    EXPECT_EQ(std::ranges::count(桌面.记录, std::string("置剪贴板 用户的")), 1);
+
+    // Copied by the user during the pass: the copy is the user's, and it stays.
+    桌面.记录.clear();
+    桌面.等待时 = [&](int 毫秒) {
+        if (毫秒 == 400 && 桌面.前台 != 2) {
+            桌面.别人复制("新复制的");
+        }
+    };
+    列表.发送到选中窗口("甲");
+    桌面.运行();
+    EXPECT_EQ(桌面.剪贴板, "新复制的");
+
+    // An empty clipboard comes back empty.
+    桌面.等待时 = nullptr;
+    桌面.别人复制("");
+    桌面.剪贴板.reset();
+    列表.发送到选中窗口("甲");
+    桌面.运行();
+    EXPECT_EQ(桌面.剪贴板, std::nullopt);
+}
+
+TEST_F(投递夹具, StoppingLeavesNoHalfMessageAndGivesTheClipboardBack) {
+    列表.发送到选中窗口("甲");
+    桌面.运行(500 + 10 + 50 + 20);
+    列表.停止发送();
+    EXPECT_EQ(桌面.收到按键[1],
+              (std::vector<std::string>{"按键 11 56", "按键 11 0D", "按键 11 41", "按键 08"}));
+    EXPECT_EQ(桌面.剪贴板, "用户的");
+    EXPECT_EQ(桌面.待发计时数(), 0u);
+    EXPECT_FALSE(桌面.收到按键.contains(2));
+}
