@@ -14,9 +14,10 @@
 
 #include "app/context.h"
 #include "app/program_flow.h"
-#include "program/refresh_cycle.h"
 #include "app/statistics_window.h"
+#include "app/trend_window.h"
 #include "platform/qt/qt_text.h"
+#include "program/refresh_cycle.h"
 #include "text/numbers.h"
 
 namespace k3 {
@@ -184,6 +185,9 @@ void MainWindow::建控件() {
     超级按钮_统计 = 按钮(this, "超级按钮_统计", "统计", {583, 481, 57, 31});
     超级按钮_统计->setStyleSheet(按钮样式);
     connect(超级按钮_统计, &QPushButton::clicked, this, [this] { 统计被点击(); });
+    超级按钮_走势 = 按钮(this, "超级按钮_走势", "走势图", {516, 481, 65, 31});
+    超级按钮_走势->setStyleSheet(按钮样式);
+    connect(超级按钮_走势, &QPushButton::clicked, this, [this] { 走势被点击(); });
     超级按钮_复制 = 按钮(this, "超级按钮_复制", "复制", {662, 652, 57, 31});
     超级按钮_复制->setStyleSheet(按钮样式);
     connect(超级按钮_复制, &QPushButton::clicked, this, [this] { 复制被点击(); });
@@ -339,6 +343,9 @@ void MainWindow::显示计划文本(const std::string& 文本) {
     if (统计窗口_ && 统计窗口_->isVisible()) {
         统计窗口_->刷新();
     }
+    if (走势窗口_ && 走势窗口_->isVisible()) {
+        走势窗口_->刷新();
+    }
 }
 
 void MainWindow::置开奖时间(std::string_view 文本) {
@@ -433,6 +440,16 @@ void MainWindow::复制被点击() {
 
 void MainWindow::群发被点击() {
     emit groupSendRequested();
+}
+
+void MainWindow::走势被点击() {
+    if (!走势窗口_) {
+        走势窗口_ = new TrendWindow(上下文_, this);
+    }
+    走势窗口_->刷新();
+    走势窗口_->show();
+    走势窗口_->raise();
+    走势窗口_->activateWindow();
 }
 
 void MainWindow::统计被点击() {

@@ -21,6 +21,7 @@ namespace k3 {
 
 class 类_应用上下文;
 class StatisticsWindow;
+class TrendWindow;
 
 // moc writes the names of base classes into its output and can only write ASCII ones.
 using MainDisplay = 类_主窗口显示;
@@ -85,6 +86,7 @@ private:
     void 复制被点击();
     void 群发被点击();
     void 统计被点击();
+    void 走势被点击();
     // A heat-map cell of the statistics window: that planner, and that play switched on.
     void 选择计划员与玩法(const QString& 计划员, const QString& 玩法);
     void 广告链接被点击(const QUrl& 链接);
@@ -129,6 +131,8 @@ private:
     QPushButton* 超级按钮_复制;
     QPushButton* 超级按钮_统计;
     StatisticsWindow* 统计窗口_ = nullptr; // made on the first click, a child of this window
+    QPushButton* 超级按钮_走势;
+    TrendWindow* 走势窗口_ = nullptr; // made on the first click, a child of this window
     QTextBrowser* 超文本浏览框1;
     QTimer* 时钟_剩余开奖时间;
 };

@@ -1,0 +1,42 @@
+// The 走势图 window: the trend chart of a chosen range of draws, following new draws.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QWidget>
+#include <string>
+
+#include "app/background_thread.h"
+#include "app/trend_model.h"
+
+namespace k3 {
+
+class 类_应用上下文;
+
+// Its controls are its own; tests find them by their object names.
+class TrendWindow : public QWidget {
+    Q_OBJECT
+public:
+    TrendWindow(类_应用上下文& 上下文, QWidget* 父);
+
+    // Takes the range's draws again when the history changed, and shows the newest.
+    void 刷新();
+
+private:
+    void 换范围();
+    void 导出被点击();
+
+    类_应用上下文& 上下文_;
+    QComboBox* 组合框_范围;
+    QLabel* 标签_范围;
+    QPushButton* 按钮_导出;
+    QLabel* 标签_导出;
+    QTableView* 表格_走势;
+    TrendModel* 模型_;
+    std::string 依据_; // the range, the history's size and newest issue the table shows
+    类_后台线程 线程_;
+};
+
+} // namespace k3

@@ -1,0 +1,39 @@
+// The ranges of draws the trend and statistics windows offer, and the draws of a range among
+// those the program holds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "records/records.h"
+
+namespace k3 {
+
+struct 开奖范围 {
+    std::string 名称; // as the window lists it
+    int 期数 = 0;     // above 0: the newest this many draws
+    int 天数 = 0;     // above 0: the draws since local midnight this many days back, today counted
+    // Neither: every draw there is.
+
+    bool 按时间() const { return 期数 <= 0 && 天数 > 0; }
+};
+
+// 最近30期, 最近50期, 最近100期, 最近200期, 今天, 最近7天.
+const std::vector<开奖范围>& 走势图范围();
+// 最近50期 (what the main window's plans are computed over), 今天, 最近7天, 最近30天, 全部档案.
+const std::vector<开奖范围>& 统计范围();
+
+// The first second (UTC) of a range counted in days: local midnight `天数` − 1 days before today.
+// The local zone is the clock's: its reading of a local time gives the offset.
+std::int64_t 范围起点UTC秒(const 开奖范围& 范围, 类_时钟& 时钟);
+
+// The draws of `范围` among `新者在前` (newest first, as the program holds them), oldest first.
+// A draw whose time cannot be read counts in no range of days.
+开奖历史 范围内开奖(const 开奖历史& 新者在前, const 开奖范围& 范围, 类_时钟& 时钟);
+
+// "2026-12-14 08:40 至 2026-12-14 15:10　共51期", or "无开奖" for none; oldest first.
+std::string 范围说明(const 开奖历史& 旧者在前);
+
+} // namespace k3
