@@ -20,8 +20,10 @@ void 导出表格(QWidget& 窗口, 类_后台线程& 线程, const QString& 默�
     对话框->setObjectName("导出对话框");
     对话框->setAcceptMode(QFileDialog::AcceptSave);
     对话框->setDefaultSuffix("csv");
-    // Qt's own dialog on every system: the native ones run a modal loop of their own.
+    // Qt's own dialog on every system: the native ones run a modal loop of their own, and so
+    // does the question whether to overwrite; the file is replaced whole, or not at all.
     对话框->setOption(QFileDialog::DontUseNativeDialog);
+    对话框->setOption(QFileDialog::DontConfirmOverwrite);
     对话框->setAttribute(Qt::WA_DeleteOnClose);
     QLabel* 状态标签 = &状态;
     QObject::connect(对话框, &QFileDialog::fileSelected, &窗口,

@@ -59,20 +59,18 @@ void TrendChartDelegate::paint(QPainter* 画, const QStyleOptionViewItem& 选项
     }
 
     if (次数 > 0) {
+        // A number drawn more than once is a wider ball that says how many times.
         const int 径 = std::min(框.width(), 框.height()) - 4;
-        const QRect 球(中.x() - 径 / 2, 中.y() - 径 / 2, 径, 径);
+        const int 宽 = 次数 > 1 ? std::min(框.width() - 2, 径 + 12) : 径;
+        const QRect 球(中.x() - 宽 / 2, 中.y() - 径 / 2, 宽, 径);
         画->setPen(Qt::NoPen);
         画->setBrush(球色);
-        画->drawEllipse(球);
+        画->drawRoundedRect(球, 径 / 2.0, 径 / 2.0);
         画->setPen(Qt::white);
-        // The number itself, with how many times it came when more than once.
         const QString 文本 = QString::number(列 - TrendModel::号码首列 + 1) +
                              (次数 > 1 ? QString("×%1").arg(次数) : QString());
         QFont 字体 = 选项.font;
-        字体.setBold(true);
-        if (次数 > 1) {
-            字体.setPointSizeF(字体.pointSizeF() * 0.8);
-        }
+        字体.setBold(次数 == 1);
         画->setFont(字体);
         画->drawText(球, Qt::AlignCenter, 文本);
     } else {

@@ -1,0 +1,133 @@
+// The trend window driven through its real controls, against k3-draw-service on loopback.
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "app/screenshot.h"
+#include "app/trend_model.h"
+#include "program/trend_table.h"
+#include "tests/gui/program_harness.h"
+#include "text/split.h"
+
+using namespace k3;
+using namespace k3::gui;
+
+namespace {
+
+class 走势夹具 : public 四秒服务夹具 {};
+
+// The table shown, cell by cell, as tab-separated lines of its draw rows.
+std::string 表中开奖行(const QTableView& 表格) {
+    const auto* 模型 = static_cast<const TrendModel*>(表格.model());
+    std::string 文本;
+    for (int 行 = 0; 行 < 模型->开奖行数(); ++行) {
+        for (int 列 = 0; 列 < 模型->columnCount(); ++列) {
+            文本 += 模型->index(行, 列).data().toString().toStdString();
+            文本 += 列 + 1 < 模型->columnCount() ? "\t" : "\r\n";
+        }
+    }
+    return 文本;
+}
+
+// What k3plan --trend prints for the newest `期数` draws the program holds, less its header.
+std::string 期望开奖行(const 程序实例& 程序, long long 期数) {
+    const auto& 历史 = 程序.上下文->刷新周期->历史();
+    std::vector<走势开奖> 开奖;
+    for (auto 记录 = 历史.rbegin(); 记录 != 历史.rend(); ++记录) {
+        开奖.push_back({记录->期号前缀, 记录->期号, 记录->开奖号});
+    }
+    const std::string 表 = 走势表(计入的开奖(开奖, 期数), 表格格式::制表);
+    return 表.substr(表.find("\r\n") + 2);
+}
+
+std::string 读文件(const std::filesystem::path& 路径) {
+    std::ifstream 文件(路径, std::ios::binary);
+    std::ostringstream 内容;
+    内容 << 文件.rdbuf();
+    return 内容.str();
+}
+
+TEST_F(走势夹具, ShowsTheChosenRangeFollowsANewDrawAndExportsTheTable) {
+    程序实例 程序(服务->主地址(), 服务->备用地址());
+    ASSERT_TRUE(程序.创建());
+    ASSERT_TRUE(程序.首次激活());
+    QTest::mouseClick(控件<QPushButton>(*程序.窗口, "超级按钮_走势"), Qt::LeftButton);
+    auto* 窗口 = 控件<QWidget>(*程序.窗口, "走势窗口");
+    ASSERT_TRUE(窗口 && 窗口->isVisible());
+    auto& 范围 = *控件<QComboBox>(*窗口, "组合框_范围");
+    auto& 表格 = *控件<QTableView>(*窗口, "表格_走势");
+    const auto* 模型 = static_cast<const TrendModel*>(表格.model());
+
+    // The first range, the newest 30 draws, row for row what k3plan --trend --last 30 prints,
+    // the four summary rows under them.
+    EXPECT_EQ(范围.currentText(), "最近30期");
+    EXPECT_EQ(表中开奖行(表格), 期望开奖行(程序, 30));
+    ASSERT_EQ(模型->rowCount(), 34);
+    EXPECT_EQ(模型->index(30, 0).data().toString(), "出现次数");
+    EXPECT_EQ(模型->index(33, 0).data().toString(), "最大连出");
+
+    // A range longer than the draws held shows them all; 今天 the ones of today's date.
+    范围.setCurrentText("最近100期");
+    ASSERT_EQ(程序.上下文->刷新周期->历史().size(), 50u);
+    EXPECT_EQ(表中开奖行(表格), 期望开奖行(程序, 100));
+    范围.setCurrentText("今天");
+    int 今天的 = 0;
+    for (const auto& 记录 : 程序.上下文->刷新周期->历史()) {
+        const QDateTime 时刻 =
+            QDateTime::fromString(QString::fromStdString(记录.开奖时间), "yyyy-MM-dd HH:mm:ss");
+        今天的 += 时刻.date() == QDate::currentDate() ? 1 : 0;
+    }
+    EXPECT_EQ(模型->开奖行数(), 今天的);
+    EXPECT_TRUE(控件<QLabel>(*窗口, "标签_范围")->text().contains(QString("共%1期").arg(今天的)));
+
+    // A new draw arrives: the table grows by its row and shows it.
+    范围.setCurrentText("最近100期");
+    ASSERT_TRUE(等到([&] { return 程序.上下文->刷新周期->历史().size() == 51; }, 20000));
+    EXPECT_EQ(表中开奖行(表格), 期望开奖行(程序, 100));
+    QScrollBar* 滚动条 = 表格.verticalScrollBar();
+    EXPECT_EQ(滚动条->value(), 滚动条->maximum());
+    EXPECT_GT(滚动条->maximum(), 0);
+
+    if (const char* 文件 = std::getenv("K3_TREND_SCREENSHOT")) {
+        EXPECT_TRUE(保存截图(*窗口, QString::fromLocal8Bit(文件)));
+    }
+
+    // 导出 writes the table shown, in a file of the user's choosing, as CSV.
+    QTest::mouseClick(控件<QPushButton>(*窗口, "按钮_导出"), Qt::LeftButton);
+    auto* 对话框 = 控件<QFileDialog>(*窗口, "导出对话框");
+    ASSERT_NE(对话框, nullptr);
+    const auto 路径 = 程序.目录 / "走势导出.csv";
+    对话框->selectFile(QString::fromStdString(路径.string()));
+    static_cast<QDialog*>(对话框)->accept();
+    auto& 状态 = *控件<QLabel>(*窗口, "标签_导出");
+    ASSERT_TRUE(等到([&] { return 状态.text().startsWith("已导出"); }, 5000))
+        << 状态.text().toStdString();
+    const std::string 内容 = 读文件(路径);
+    EXPECT_EQ(内容, 模型->CSV文本());
+    EXPECT_TRUE(内容.starts_with("\xEF\xBB\xBF期号,开奖号,和值,大小,单双,形态,跨度,号码1,"))
+        << 内容;
+    const auto 行 = 分割文本(内容, "\r\n");
+    ASSERT_EQ(行.size(), static_cast<std::size_t>(1 + 模型->rowCount()));
+    EXPECT_TRUE(行.back().starts_with("最大连出,,,,,,,")) << 行.back();
+
+    // A folder that cannot be written is told, and nothing is left half-written.
+    QTest::mouseClick(控件<QPushButton>(*窗口, "按钮_导出"), Qt::LeftButton);
+    对话框 = 控件<QFileDialog>(*窗口, "导出对话框");
+    ASSERT_NE(对话框, nullptr);
+    const auto 坏路径 = 程序.目录 / "没有的目录" / "走势.csv";
+    对话框->selectFile(QString::fromStdString(坏路径.string()));
+    static_cast<QDialog*>(对话框)->accept();
+    ASSERT_TRUE(等到([&] { return 状态.text().startsWith("导出失败"); }, 5000))
+        << 状态.text().toStdString();
+}
+
+} // namespace
