@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/context.h"
+#include "app/range_reader.h"
 #include "app/table_export.h"
 #include "app/trend_chart_delegate.h"
 #include "platform/qt/qt_text.h"
@@ -93,7 +94,17 @@ void TrendWindow::刷新() {
         return;
     }
     依据_ = std::move(依据);
-    const 开奖历史 选中 = 范围内开奖(历史, 范围, 上下文_.时钟());
+    // Only the answer to the newest request is shown: a range switched twice in a row, or a draw
+    // that came meanwhile, makes the earlier answers stale.
+    const unsigned 号 = ++请求号_;
+    读取范围开奖(上下文_, 范围, this, [this, 号](开奖历史 选中) {
+        if (号 == 请求号_) {
+            显示(选中);
+        }
+    });
+}
+
+void TrendWindow::显示(const 开奖历史& 选中) {
     模型_->置开奖(选中);
     表格_走势->clearSpans();
     for (int 行 = 模型_->开奖行数(); 行 < 模型_->rowCount(); ++行) {
@@ -101,6 +112,7 @@ void TrendWindow::刷新() {
     }
     标签_范围->setText(到Q文本(范围说明(选中)));
     表格_走势->scrollToBottom();
+    ++已显示次数_;
 }
 
 void TrendWindow::导出被点击() {

@@ -21,11 +21,15 @@ class TrendWindow : public QWidget {
 public:
     TrendWindow(类_应用上下文& 上下文, QWidget* 父);
 
-    // Takes the range's draws again when the history changed, and shows the newest.
+    // Takes the range's draws again when the history changed (from the archive, on its thread),
+    // and shows the newest when they come.
     void 刷新();
+    // How many times the table has been filled: a test waits for the answer of a read.
+    int 已显示次数() const { return 已显示次数_; }
 
 private:
     void 换范围();
+    void 显示(const 开奖历史& 选中);
     void 导出被点击();
 
     类_应用上下文& 上下文_;
@@ -36,6 +40,8 @@ private:
     QTableView* 表格_走势;
     TrendModel* 模型_;
     std::string 依据_; // the range, the history's size and newest issue the table shows
+    unsigned 请求号_ = 0;
+    int 已显示次数_ = 0;
     类_后台线程 线程_;
 };
 

@@ -1,6 +1,9 @@
 // The windows' ranges of draws.
 #include "program/draw_range.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace k3 {
 
 const std::vector<开奖范围>& 走势图范围() {
@@ -19,13 +22,43 @@ const std::vector<开奖范围>& 统计范围() {
     return 表;
 }
 
+namespace {
+
+constexpr std::int64_t 一天 = 86400;
+
+// Local midnight of 1970-01-02 read as UTC shows how far east of UTC the clock's zone is.
+std::int64_t 时区偏移(类_时钟& 时钟) {
+    return 一天 - 时钟.本地时间到UTC秒("1970-01-02 00:00:00");
+}
+
+// The local day number (days since 1970-01-01) of the range's first day.
+std::int64_t 起始日(const 开奖范围& 范围, 类_时钟& 时钟) {
+    const std::int64_t 本地 = 时钟.当前UTC秒() + 时区偏移(时钟);
+    const std::int64_t 今日 = (本地 >= 0 ? 本地 : 本地 - (一天 - 1)) / 一天;
+    return 今日 - (std::max(范围.天数, 1) - 1);
+}
+
+} // namespace
+
 std::int64_t 范围起点UTC秒(const 开奖范围& 范围, 类_时钟& 时钟) {
-    constexpr std::int64_t 一天 = 86400;
-    // Local midnight of 1970-01-02 read as UTC shows how far east of UTC the clock's zone is.
-    const std::int64_t 偏移 = 一天 - 时钟.本地时间到UTC秒("1970-01-02 00:00:00");
-    const std::int64_t 本地 = 时钟.当前UTC秒() + 偏移;
-    const std::int64_t 本地零点 = (本地 >= 0 ? 本地 : 本地 - (一天 - 1)) / 一天 * 一天;
-    return 本地零点 - 偏移 - (范围.天数 - 1) * 一天;
+    return 起始日(范围, 时钟) * 一天 - 时区偏移(时钟);
+}
+
+std::string 范围起点文本(const 开奖范围& 范围, 类_时钟& 时钟) {
+    // The proleptic Gregorian date of a day number (H. Hinnant's days-to-civil).
+    const std::int64_t z = 起始日(范围, 时钟) + 719468;
+    const std::int64_t 纪 = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t 日序 = z - 纪 * 146097;
+    const std::int64_t 年序 = (日序 - 日序 / 1460 + 日序 / 36524 - 日序 / 146096) / 365;
+    const std::int64_t 年内 = 日序 - (365 * 年序 + 年序 / 4 - 年序 / 100);
+    const std::int64_t 月序 = (5 * 年内 + 2) / 153;
+    const std::int64_t 日 = 年内 - (153 * 月序 + 2) / 5 + 1;
+    const std::int64_t 月 = 月序 < 10 ? 月序 + 3 : 月序 - 9;
+    const std::int64_t 年 = 年序 + 纪 * 400 + (月 <= 2 ? 1 : 0);
+    char 文本[80];
+    std::snprintf(文本, sizeof 文本, "%04lld-%02lld-%02lld 00:00:00", static_cast<long long>(年),
+                  static_cast<long long>(月), static_cast<long long>(日));
+    return 文本;
 }
 
 开奖历史 范围内开奖(const 开奖历史& 新者在前, const 开奖范围& 范围, 类_时钟& 时钟) {

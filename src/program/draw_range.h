@@ -29,6 +29,12 @@ const std::vector<开奖范围>& 统计范围();
 // The local zone is the clock's: its reading of a local time gives the offset.
 std::int64_t 范围起点UTC秒(const 开奖范围& 范围, 类_时钟& 时钟);
 
+// The same first moment as the local date-time the service writes ("2027-01-04 00:00:00"), for
+// reading the archive, whose times are such texts.
+std::string 范围起点文本(const 开奖范围& 范围, 类_时钟& 时钟);
+// Later than every draw time, as the end of a range that runs to now.
+inline constexpr const char* 范围终点文本 = "9999-12-31 23:59:59";
+
 // The draws of `范围` among `新者在前` (newest first, as the program holds them), oldest first.
 // A draw whose time cannot be read counts in no range of days.
 开奖历史 范围内开奖(const 开奖历史& 新者在前, const 开奖范围& 范围, 类_时钟& 时钟);

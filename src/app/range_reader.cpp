@@ -1,0 +1,31 @@
+// Reading a window's range from the archive, or from the draws held.
+#include "app/range_reader.h"
+
+#include "app/archive_hookup.h"
+#include "app/context.h"
+
+namespace k3 {
+
+void 读取范围开奖(类_应用上下文& 上下文, const 开奖范围& 范围, QObject* 接收者,
+                  std::function<void(开奖历史)> 完成) {
+    const auto 所持 = [&上下文, 范围] {
+        return 范围内开奖(上下文.刷新周期->历史(), 范围, 上下文.时钟());
+    };
+    if (!上下文.档案) {
+        完成(所持());
+        return;
+    }
+    auto 收到 = [所持, 完成 = std::move(完成)](开奖序列 序列) {
+        完成(序列.empty() ? 所持() : std::move(序列));
+    };
+    if (范围.期数 > 0) {
+        上下文.档案->读取最新(接收者, 范围.期数, std::move(收到));
+    } else if (范围.按时间()) {
+        上下文.档案->按时间读取(接收者, 范围起点文本(范围, 上下文.时钟()), 范围终点文本,
+                                std::move(收到));
+    } else {
+        上下文.档案->读取最新(接收者, -1, std::move(收到));
+    }
+}
+
+} // namespace k3
