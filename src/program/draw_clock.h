@@ -15,6 +15,7 @@ public:
     // `服务时区偏移秒`: the zone the service writes its draw times in, seconds east of UTC.
     类_开奖时钟(类_时钟& 时钟, std::int64_t 服务时区偏移秒)
         : 时钟_(时钟), 服务时区偏移秒_(服务时区偏移秒) {}
+    std::int64_t 服务时区偏移秒() const { return 服务时区偏移秒_; }
 
     // True when a poll is to start now: none is in progress, the last attempt ended at least 6
     // seconds ago and the next draw time has passed. The poll is then in progress until 结束轮询.

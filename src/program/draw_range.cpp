@@ -22,31 +22,13 @@ const std::vector<开奖范围>& 统计范围() {
     return 表;
 }
 
-namespace {
-
-constexpr std::int64_t 一天 = 86400;
-
-// Local midnight of 1970-01-02 read as UTC shows how far east of UTC the clock's zone is.
-std::int64_t 时区偏移(类_时钟& 时钟) {
-    return 一天 - 时钟.本地时间到UTC秒("1970-01-02 00:00:00");
-}
-
-// The local day number (days since 1970-01-01) of the range's first day.
-std::int64_t 起始日(const 开奖范围& 范围, 类_时钟& 时钟) {
-    const std::int64_t 本地 = 时钟.当前UTC秒() + 时区偏移(时钟);
+std::string 范围起点文本(const 开奖范围& 范围, std::int64_t 现在UTC秒,
+                         std::int64_t 服务时区偏移秒) {
+    constexpr std::int64_t 一天 = 86400;
+    const std::int64_t 本地 = 现在UTC秒 + 服务时区偏移秒;
     const std::int64_t 今日 = (本地 >= 0 ? 本地 : 本地 - (一天 - 1)) / 一天;
-    return 今日 - (std::max(范围.天数, 1) - 1);
-}
-
-} // namespace
-
-std::int64_t 范围起点UTC秒(const 开奖范围& 范围, 类_时钟& 时钟) {
-    return 起始日(范围, 时钟) * 一天 - 时区偏移(时钟);
-}
-
-std::string 范围起点文本(const 开奖范围& 范围, 类_时钟& 时钟) {
     // The proleptic Gregorian date of a day number (H. Hinnant's days-to-civil).
-    const std::int64_t z = 起始日(范围, 时钟) + 719468;
+    const std::int64_t z = 今日 - (std::max(范围.天数, 1) - 1) + 719468;
     const std::int64_t 纪 = (z >= 0 ? z : z - 146096) / 146097;
     const std::int64_t 日序 = z - 纪 * 146097;
     const std::int64_t 年序 = (日序 - 日序 / 1460 + 日序 / 36524 - 日序 / 146096) / 365;
@@ -61,7 +43,8 @@ std::string 范围起点文本(const 开奖范围& 范围, 类_时钟& 时钟) {
     return 文本;
 }
 
-开奖历史 范围内开奖(const 开奖历史& 新者在前, const 开奖范围& 范围, 类_时钟& 时钟) {
+开奖历史 范围内开奖(const 开奖历史& 新者在前, const 开奖范围& 范围, std::int64_t 现在UTC秒,
+                    std::int64_t 服务时区偏移秒) {
     开奖历史 选中;
     if (范围.期数 > 0) {
         const auto 数目 = std::min(新者在前.size(), static_cast<std::size_t>(范围.期数));
@@ -71,10 +54,9 @@ std::string 范围起点文本(const 开奖范围& 范围, 类_时钟& 时钟) {
     if (!范围.按时间()) {
         return {新者在前.rbegin(), 新者在前.rend()};
     }
-    const std::int64_t 起点 = 范围起点UTC秒(范围, 时钟);
+    const std::string 起点 = 范围起点文本(范围, 现在UTC秒, 服务时区偏移秒);
     for (auto 记录 = 新者在前.rbegin(); 记录 != 新者在前.rend(); ++记录) {
-        const std::int64_t 时刻 = 时钟.本地时间到UTC秒(记录->开奖时间);
-        if (时刻 != 0 && 时刻 >= 起点) {
+        if (记录->开奖时间 >= 起点) {
             选中.push_back(*记录);
         }
     }

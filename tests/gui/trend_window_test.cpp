@@ -121,11 +121,15 @@ TEST_F(走势夹具, ShowsTheChosenRangeFollowsANewDrawAndExportsTheTable) {
 
     // 今天: the draws of today's date, every one the program holds among them.
     ASSERT_TRUE(选范围("今天"));
+    // Today is the service's: its draw times are written in its zone.
+    const QDate 今天 = QDateTime::currentDateTimeUtc()
+                           .addSecs(程序.上下文->刷新周期->开奖时钟().服务时区偏移秒())
+                           .date();
     int 今天所持 = 0;
     for (const auto& 记录 : 程序.上下文->刷新周期->历史()) {
         const QDateTime 时刻 =
             QDateTime::fromString(QString::fromStdString(记录.开奖时间), "yyyy-MM-dd HH:mm:ss");
-        今天所持 += 时刻.date() == QDate::currentDate() ? 1 : 0;
+        今天所持 += 时刻.date() == 今天 ? 1 : 0;
     }
     EXPECT_GE(模型->开奖行数(), 今天所持);
     const auto [今天表中, 今天期号] = 最新期号(表格, 程序, 今天所持);
