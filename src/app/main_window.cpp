@@ -18,6 +18,7 @@
 #include "app/trend_window.h"
 #include "platform/qt/qt_text.h"
 #include "program/refresh_cycle.h"
+#include "program/window_place.h"
 #include "text/numbers.h"
 
 namespace k3 {
@@ -212,6 +213,7 @@ void MainWindow::创建(完成处理 完成) {
     auto& 上下文 = 上下文_;
     上下文.主窗口配置路径 = 当前目录配置路径();
     上下文.配置文件().隐藏(上下文.主窗口配置路径);
+    放置窗口();
     置标题(上下文.版本.软件名称);
     QPalette 白底 = palette();
     白底.setColor(QPalette::Window, Qt::white);
@@ -238,6 +240,53 @@ void MainWindow::创建(完成处理 完成) {
                               }
                               完成(继续);
                           });
+}
+
+namespace {
+
+constexpr const char* 左键名 = "窗口左";
+constexpr const char* 上键名 = "窗口上";
+
+} // namespace
+
+void MainWindow::放置窗口() {
+    auto& 配置 = 上下文_.配置文件();
+    // A value that is not a number (edited by hand) counts as none: the first place.
+    const auto 读 = [&](const char* 键) {
+        const std::string 文本 =
+            配置.读文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, 键, "50");
+        const bool 是数 =
+            !文本.empty() && 文本.find_first_not_of("-0123456789") == std::string::npos;
+        return 是数 ? 到整数(文本) : 50;
+    };
+    const 窗口位置 想要{读(左键名), 读(上键名)};
+    // The screen under the window's middle; one that has gone since leaves it to the primary.
+    const QScreen* 屏幕 =
+        QGuiApplication::screenAt(QPoint(想要.左 + width() / 2, 想要.上 + height() / 2));
+    if (屏幕 == nullptr) {
+        屏幕 = QGuiApplication::primaryScreen();
+    }
+    if (屏幕 == nullptr) {
+        move(想要.左, 想要.上);
+        return;
+    }
+    const QRect 区 = 屏幕->availableGeometry();
+    const 窗口位置 位置 =
+        放入工作区(想要, width(), height(), {区.left(), 区.top(), 区.width(), 区.height()});
+    move(位置.左, 位置.上);
+}
+
+void MainWindow::保存位置() {
+    auto& 配置 = 上下文_.配置文件();
+    const std::string& 路径 = 上下文_.主窗口配置路径;
+    const std::string& 节 = 上下文_.版本.软件名称;
+    const std::pair<const char*, int> 值[] = {{左键名, x()}, {上键名, y()}};
+    for (const auto& [键, 数] : 值) {
+        const std::string 文本 = 整数到文本(数);
+        if (配置.读文本(路径, 节, 键, {}) != 文本) {
+            配置.写文本(路径, 节, 键, 文本);
+        }
+    }
 }
 
 void MainWindow::首次激活(完成处理 完成) {
@@ -538,6 +587,14 @@ void MainWindow::mouseMoveEvent(QMouseEvent* 事件) {
         正在拖动_ = false;
     }
     QWidget::mouseMoveEvent(事件);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* 事件) {
+    if (正在拖动_ && 事件->button() == Qt::LeftButton) {
+        正在拖动_ = false;
+        保存位置();
+    }
+    QWidget::mouseReleaseEvent(事件);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

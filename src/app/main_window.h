@@ -74,10 +74,15 @@ protected:
     void closeEvent(QCloseEvent* 事件) override;
     void mousePressEvent(QMouseEvent* 事件) override;
     void mouseMoveEvent(QMouseEvent* 事件) override;
+    void mouseReleaseEvent(QMouseEvent* 事件) override;
     void paintEvent(QPaintEvent* 事件) override;
 
 private:
     void 建控件();
+    // At the position of the last run (50,50 the first time), pulled into the work area of the
+    // screen it is on, so that no edge hides behind a taskbar or off a smaller screen.
+    void 放置窗口();
+    void 保存位置();
     void 预先绘制下一部分(std::deque<std::function<void()>> 步骤, std::function<void()> 完成);
     void 设置滚动条();
     void 计划员按钮被点击(QPushButton* 按钮);

@@ -142,14 +142,14 @@ void 类_子进程::停止() {
     }
 }
 
-bool 类_私有X服务器::启动() {
+bool 类_私有X服务器::启动(const std::string& 屏幕) {
     int 管道[2];
     if (pipe2(管道, O_CLOEXEC) != 0) {
         return false;
     }
-    进程_ = 类_子进程::启动({"Xvfb", "-displayfd", std::to_string(管道[1]), "-screen", "0",
-                             "1024x768x24", "-nolisten", "tcp"},
-                            {管道[1]});
+    进程_ = 类_子进程::启动(
+        {"Xvfb", "-displayfd", std::to_string(管道[1]), "-screen", "0", 屏幕, "-nolisten", "tcp"},
+        {管道[1]});
     close(管道[1]);
     std::string 号码;
     pollfd 描述{管道[0], POLLIN, 0};

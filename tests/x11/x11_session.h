@@ -40,7 +40,8 @@ private:
 // Xvfb on a free display number; DISPLAY names it while the object lives.
 class 类_私有X服务器 {
 public:
-    bool 启动();
+    // `屏幕`: the screen's size and depth as Xvfb takes it.
+    bool 启动(const std::string& 屏幕 = "1024x768x24");
     const std::string& 显示名() const { return 显示名_; }
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -16,7 +17,9 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
     k3::测试::类_私有X服务器 服务器;
-    if (!服务器.启动()) {
+    // A run may ask for another screen (K3_TEST_SCREEN, "1366x768x24"): a small laptop's.
+    const char* 屏幕 = std::getenv("K3_TEST_SCREEN");
+    if (!服务器.启动(屏幕 != nullptr ? 屏幕 : "1024x768x24")) {
         std::fprintf(stderr, "cannot start Xvfb\n");
         return 1;
     }
