@@ -1,6 +1,7 @@
 // The program's entry: the context, the initialisers, the main window and the event loop.
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/qt_translation.h"
 #include "app/screenshot.h"
+#include "app/single_instance.h"
 #include "app/splash.h"
 #include "app/tray_hookup.h"
 #include "platform/ini_file.h"
@@ -53,6 +55,27 @@ int main(int argc, char* argv[]) {
         } else if (std::strcmp(argv[i], "--report-stalls") == 0) {
             报告停顿 = true;
         }
+    }
+    // One program per settings folder, so that two never broadcast side by side: a second start
+    // brings this one's window to the front and ends with 0. A screenshot run ends by itself and
+    // stays out of it.
+    类_单实例 单实例(QDir::currentPath());
+    if (截图文件.isEmpty() && !单实例.占用([&] {
+            // The main window once it is up, the splash before.
+            QWidget* 窗口 = nullptr;
+            for (QWidget* 顶层 : QApplication::topLevelWidgets()) {
+                if (顶层->isVisible() && (窗口 == nullptr || qobject_cast<MainWindow*>(顶层))) {
+                    窗口 = 顶层;
+                }
+            }
+            if (窗口 != nullptr) {
+                窗口->showNormal();
+                窗口->raise();
+                窗口->activateWindow();
+            }
+        })) {
+        单实例.唤醒其他();
+        return 0;
     }
     QTimer 心跳;
     QTimer 报告;
