@@ -35,15 +35,16 @@ namespace k3 {
 }
 
 void 类_应用上下文::释放() {
-    玩法模式表.reset();
-    服务线程.reset();
-    程序流程.reset();
+    // Each object goes before those it refers to: the reverse of the order they were made in.
+    公式矩阵.reset();
+    启动窗口.reset();
+    计划员矩阵.reset();
     档案.reset();
     刷新周期.reset();
     计划引擎.reset();
-    计划员矩阵.reset();
-    启动窗口.reset();
-    公式矩阵.reset();
+    程序流程.reset();
+    服务线程.reset();
+    玩法模式表.reset();
 }
 
 void 类_应用上下文::请求结束() {

@@ -34,8 +34,8 @@ struct 平台部件 {
     std::unique_ptr<类_文件与进程> 文件与进程; // the system's own when left empty
 };
 
-// Everything is made when the context is made and released in the order of the members below
-// when it goes. Windows are not here: their controls belong to them.
+// Everything is made when the context is made, in the order of the members below, and released in
+// the reverse order when it goes. Windows are not here: their controls belong to them.
 class 类_应用上下文 {
 public:
     explicit 类_应用上下文(平台部件 平台);
@@ -57,7 +57,7 @@ public:
     类_浏览器& 浏览器() { return *平台_.浏览器; }
     类_文件与进程& 文件与进程() { return *平台_.文件与进程; }
 
-    // In the order of release.
+    // In the order they are made.
     std::unique_ptr<类_玩法模式表> 玩法模式表;
     std::string 更新器路径;
     版本信息 版本;
@@ -65,10 +65,10 @@ public:
     初始化数据 初始化;
     std::string 主窗口配置路径;
     std::unique_ptr<类_程序流程> 程序流程;
-    std::unique_ptr<类_档案接入> 档案; // stores what is left to store as it goes
-    std::unique_ptr<类_刷新周期> 刷新周期;
     bool 已启动 = false;
     std::unique_ptr<类_计划引擎> 计划引擎;
+    std::unique_ptr<类_刷新周期> 刷新周期;
+    std::unique_ptr<类_档案接入> 档案; // stores what is left to store as it goes
     std::unique_ptr<类_按钮矩阵> 计划员矩阵;
     std::string 群发配置路径;
     bool 正在群发 = false;

@@ -25,7 +25,7 @@ namespace k3 {
                       return 表;
                   }};
     群发_ = std::make_unique<类_群发分享>(std::move(依赖));
-    QObject::connect(&主窗口, &MainWindow::groupSendRequested, &主窗口, [this] { 群发_->打开(); });
+    QObject::connect(&主窗口, &MainWindow::groupSendRequested, &连接守_, [this] { 群发_->打开(); });
 }
 
 // The window being typed into is left cleanly and the user's clipboard goes back before the

@@ -7,6 +7,7 @@
 #include "broadcast/group_send_window.h"
 #include "platform/desktop_parts.h"
 
+#include <QObject>
 #include <memory>
 
 namespace k3 {
@@ -30,6 +31,8 @@ private:
     桌面部件 桌面_;
     std::unique_ptr<类_聊天窗口列表> 列表_;
     std::unique_ptr<类_群发分享> 群发_;
+    // The main window may outlive the hook-up: its button reaches this only while it lives.
+    QObject 连接守_;
 };
 
 } // namespace k3

@@ -92,7 +92,7 @@ int 类_按钮矩阵::创建按钮(const std::string& 标题, int 左边, int �
     按钮->setEnabled(true);
     按钮->setVisible(可视);
     按钮->setProperty(标记属性, QString::fromUtf8(标记.c_str()));
-    QObject::connect(按钮, &QPushButton::clicked, 按钮, [this, 按钮] {
+    QObject::connect(按钮, &QPushButton::clicked, &连接守_, [this, 按钮] {
         if (处理_) {
             处理_(按钮);
         }

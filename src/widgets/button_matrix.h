@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
 #include <QPointer>
 #include <QPushButton>
 
@@ -63,6 +64,8 @@ private:
     std::int32_t 按钮列数 = 0;
     std::vector<按钮引用> 新建按钮_; // buttons made by the current 复制矩阵, in order
     点击处理 处理_;
+    // The buttons outlive the matrix: their clicks reach it only while this lives.
+    QObject 连接守_;
 };
 
 } // namespace k3

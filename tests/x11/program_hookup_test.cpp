@@ -17,6 +17,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
+TEST(程序中的群发, TheButtonReachesNothingOnceTheHookUpHasGone) {
+    群发程序 程序;
+    ASSERT_TRUE(直到([&] { return 程序.已取; }));
+    程序.接入.reset();
+    // The window outlives the hook-up here; its button must not reach the freed hook-up.
+    程序.主窗口->findChild<QPushButton*>("超级按钮_群发")->click();
+    for (QWidget* 窗口 : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(qobject_cast<GroupSendWindow*>(窗口), nullptr);
+    }
+}
+
 TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
     const auto 目录 =
         std::filesystem::temp_directory_path() / ("k3-hookup-" + std::to_string(getpid()));

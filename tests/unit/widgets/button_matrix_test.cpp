@@ -95,6 +95,20 @@ TEST_F(按钮夹具, CopiesShareOneClickHandlerThatSeesTheSource) {
     EXPECT_EQ(矩阵.取按钮_文本("丁"), nullptr);
 }
 
+TEST_F(按钮夹具, AButtonClickedAfterItsMatrixWentReachesNothing) {
+    auto 短命 = std::make_unique<类_按钮矩阵>(消息框);
+    ASSERT_TRUE(短命->初始化("甲 乙"));
+    int 点击数 = 0;
+    短命->置点击处理([&](QPushButton*) { ++点击数; });
+    短命->复制矩阵(模板);
+    QPointer<QPushButton> 乙 = 短命->取按钮_文本("乙");
+    ASSERT_FALSE(乙.isNull());
+    短命.reset();
+    // The button is the window's and stays; its click must not reach the freed matrix.
+    乙->click();
+    EXPECT_EQ(点击数, 0);
+}
+
 TEST_F(按钮夹具, CopyingAgainOrLoadingCaptionsDestroysTheOldButtons) {
     ASSERT_TRUE(矩阵.初始化("a b\r\nc d"));
     矩阵.复制矩阵(模板);
