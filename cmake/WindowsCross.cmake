@@ -50,3 +50,15 @@ if(K3_HTTPLIB_HEADER)
     target_include_directories(k3_httplib INTERFACE ${k3_httplib_root})
     target_link_libraries(k3_httplib INTERFACE ws2_32)
 endif()
+
+# SQLite for the draw archive: Debian ships it for the host only, so a Windows build compiles the
+# single-file source that scripts/sqlite-windows makes from Debian's sqlite3 source package.
+set(K3_SQLITE_SOURCE "" CACHE PATH "The folder of sqlite3.c and sqlite3.h made by scripts/sqlite-windows")
+if(K3_SQLITE_SOURCE)
+    enable_language(C)
+    add_library(k3_sqlite3 STATIC ${K3_SQLITE_SOURCE}/sqlite3.c)
+    add_library(SQLite::SQLite3 ALIAS k3_sqlite3)
+    target_include_directories(k3_sqlite3 SYSTEM PUBLIC ${K3_SQLITE_SOURCE})
+    # The program loads no extensions; the rest as SQLite's own defaults have it.
+    target_compile_definitions(k3_sqlite3 PRIVATE SQLITE_OMIT_LOAD_EXTENSION SQLITE_DQS=0)
+endif()

@@ -12,8 +12,9 @@ K3_PACKAGES=(
 )
 
 # The Windows cross-build and Wine: optional, their tests are skipped where these cannot be had.
-# Debian's source packages (qt6-base, cpp-httplib) come through apt-get source, which needs dpkg-dev.
-K3_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 locales dpkg-dev)
+# Debian's source packages (qt6-base, cpp-httplib, sqlite3) come through apt-get source, which needs
+# dpkg-dev; SQLite's single-file source is made with tclsh.
+K3_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 locales dpkg-dev tcl)
 
 # The Debian package: dpkg-shlibdeps for its dependencies, rsvg-convert for its icons, and
 # lintian, Debian's package checker, and desktop-file-validate for its test.

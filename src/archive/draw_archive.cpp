@@ -155,8 +155,13 @@ std::optional<std::filesystem::path> 改名留存(const std::string& 路径, std
     std::filesystem::path 新;
     std::error_code 码;
     for (int 次 = 1;; ++次) {
-        新 = 原.parent_path() /
-             文本路径(主干 + (次 == 1 ? std::string() : "-" + std::to_string(次)) + 扩展);
+        std::string 名 = 主干;
+        if (次 > 1) {
+            名 += '-';
+            名 += std::to_string(次);
+        }
+        名 += 扩展;
+        新 = 原.parent_path() / 文本路径(名);
         if (!std::filesystem::exists(新, 码)) {
             break;
         }

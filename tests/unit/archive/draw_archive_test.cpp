@@ -190,7 +190,7 @@ TEST(开奖档案, ADamagedOrForeignFileIsSetAsideWithOneMessageAndANewOneStarte
     }
 }
 
-TEST(开奖档案, AFileLockedByAnotherWriterIsSetAsideAndTheDrawGoesIntoANewOne) {
+TEST(开奖档案, AFileLockedByAnotherWriterIsSetAsideWhereTheSystemAllows) {
     fakes::测试目录 目录("k3_archive_");
     const std::string 路径 = 目录.文件("开奖档案.db");
     类_开奖档案 档案;
@@ -198,10 +198,17 @@ TEST(开奖档案, AFileLockedByAnotherWriterIsSetAsideAndTheDrawGoesIntoANewOne
     旁观连接 占用(路径);
     ASSERT_TRUE(占用.执行("BEGIN EXCLUSIVE"));
     std::string 消息;
+#ifdef _WIN32
+    // Windows renames no file that another program holds open: no archive this run, said once.
+    EXPECT_EQ(档案.存入({开奖("001", "08:50:00", "1,2,3")}, 现在, 消息), 0);
+    EXPECT_NE(消息.find("也无法改名留存"), std::string::npos) << 消息;
+    EXPECT_FALSE(档案.可用());
+#else
     EXPECT_EQ(档案.存入({开奖("001", "08:50:00", "1,2,3")}, 现在, 消息), 1);
     EXPECT_NE(消息.find("已损坏或被占用"), std::string::npos) << 消息;
     EXPECT_EQ(另存文件(目录, "开奖档案.db").size(), 1u);
     EXPECT_EQ(期号(档案.读取最新(-1)), std::vector<std::string>{"001"});
+#endif
 }
 
 TEST(开奖档案, AFolderThatCannotHoldItLeavesTheArchiveOffWithAMessage) {
