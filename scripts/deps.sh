@@ -8,7 +8,7 @@ K3_PACKAGES=(
     libcpp-httplib-dev libx11-dev libxtst-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool openbox fonts-wqy-microhei imagemagick
-    qt6-translations-l10n trayer libsqlite3-dev
+    qt6-translations-l10n trayer libsqlite3-dev libcanberra-dev
 )
 
 # The Windows cross-build and Wine: optional, their tests are skipped where these cannot be had.

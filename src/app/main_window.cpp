@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -51,6 +52,12 @@ const char* const 按钮样式 =
     "QPushButton:checked { background: #c0392b; color: white; border-color: #922b21; }";
 
 constexpr int 标题栏高 = 33;
+
+constexpr int 开奖时间字号 = 20;
+
+QString 开奖时间样式(int 字号) {
+    return QString("color: #c0392b; font-size: %1px; font-weight: bold;").arg(字号);
+}
 
 } // namespace
 
@@ -112,7 +119,7 @@ void MainWindow::建控件() {
     透明标签_开奖2->hide();
     透明标签_开奖4->hide();
     透明标签_开奖时间 = 标签(this, "透明标签_开奖时间", "00：00：00", {744, 102, 152, 24},
-                             "color: #c0392b; font-size: 20px; font-weight: bold;");
+                             开奖时间样式(开奖时间字号).toUtf8().constData());
     // Shown only while the service does not answer the polls.
     透明标签_连接状态 = 标签(this, "透明标签_连接状态", "", {720, 134, 270, 20},
                              "color: #c0392b; font-weight: bold;");
@@ -398,7 +405,23 @@ void MainWindow::显示计划文本(const std::string& 文本) {
 }
 
 void MainWindow::置开奖时间(std::string_view 文本) {
-    透明标签_开奖时间->setText(到Q文本(文本));
+    const QString 新 = 到Q文本(文本);
+    if (新 == 透明标签_开奖时间->text()) {
+        return;
+    }
+    // A longer text than the countdown (the late draw's) gets a smaller type, so that it is
+    // read whole in the label's own place.
+    QFont 字体 = 透明标签_开奖时间->font();
+    字体.setPixelSize(开奖时间字号);
+    const int 需宽 = QFontMetrics(字体).horizontalAdvance(新);
+    const int 可宽 = 透明标签_开奖时间->width();
+    const int 字号 =
+        需宽 > 可宽 ? std::max(10, 开奖时间字号 * 可宽 / std::max(需宽, 1)) : 开奖时间字号;
+    if (字号 != 开奖时间当前字号_) {
+        开奖时间当前字号_ = 字号;
+        透明标签_开奖时间->setStyleSheet(QString("background: transparent; ") + 开奖时间样式(字号));
+    }
+    透明标签_开奖时间->setText(新);
 }
 
 void MainWindow::加入历史行(std::string_view 期号, std::string_view 开奖号) {

@@ -99,6 +99,7 @@ private:
     类_应用上下文& 上下文_;
     QPoint 拖动起点_;
     bool 正在拖动_ = false;
+    int 开奖时间当前字号_ = 20;
     QObject 守_; // answers from the service thread are delivered while it lives
 
     QLabel* 透明标签_窗口标题;

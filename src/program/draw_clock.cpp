@@ -28,7 +28,7 @@ std::string 类_开奖时钟::格式化剩余时间(std::int32_t 秒) {
     return 两位(秒 / 60) + "：" + 两位(秒 % 60);
 }
 
-std::string 类_开奖时钟::取剩余时间文本() {
+std::string 类_开奖时钟::取剩余时间文本() const {
     const std::int64_t 差 = 下期开奖秒_ - 时钟_.当前UTC秒();
     // Truncated to 32 bits as the countdown's field is; a gap that large never occurs in practice.
     return 格式化剩余时间(static_cast<std::int32_t>(差));

@@ -30,7 +30,7 @@ public:
     // its serial one more); true while nothing is held.
     bool 紧接(const 开奖状态& 新) const;
 
-    std::string 取剩余时间文本();
+    std::string 取剩余时间文本() const;
     // Minutes and seconds joined by a full-width colon, each at least two digits; empty when
     // negative.
     static std::string 格式化剩余时间(std::int32_t 秒);

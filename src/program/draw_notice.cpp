@@ -33,7 +33,8 @@ std::string 开奖通知文本(const 开奖记录& 记录, const std::vector<玩
 }
 
 std::string 托盘提示文本(std::string_view 软件名称, const 开奖记录& 最新开奖,
-                         std::string_view 剩余时间) {
+                         std::string_view 剩余时间, std::string_view 等待文本,
+                         std::string_view 连接状态) {
     std::string 文本(软件名称);
     if (最新开奖.期号.empty()) {
         return 文本;
@@ -42,11 +43,13 @@ std::string 托盘提示文本(std::string_view 软件名称, const 开奖记录
     文本 += 开奖行(最新开奖);
     文本 += "\n";
     if (剩余时间.empty()) {
-        文本 += "正在开奖……";
+        文本 += 等待文本;
     } else {
         文本 += "开奖剩余时间：";
         文本 += 剩余时间;
     }
+    文本 += "\n";
+    文本 += 连接状态.empty() ? std::string_view("连接正常") : 连接状态;
     return 文本;
 }
 
@@ -62,8 +65,9 @@ void 类_开奖通知::新开奖(const 开奖记录& 记录, const std::vector<�
     托盘_.通知(软件名称_, 最后通知_);
 }
 
-void 类_开奖通知::更新提示(const 开奖记录& 最新开奖, std::string_view 剩余时间) {
-    托盘_.置提示(托盘提示文本(软件名称_, 最新开奖, 剩余时间));
+void 类_开奖通知::更新提示(const 开奖记录& 最新开奖, std::string_view 剩余时间,
+                           std::string_view 等待文本, std::string_view 连接状态) {
+    托盘_.置提示(托盘提示文本(软件名称_, 最新开奖, 剩余时间, 等待文本, 连接状态));
 }
 
 } // namespace k3

@@ -21,10 +21,13 @@ inline constexpr std::string_view 开奖通知键 = "开奖通知";
 // "\n", as the notice shows them.
 std::string 开奖通知文本(const 开奖记录& 记录, const std::vector<玩法判定>& 判定表);
 
-// The icon's tooltip: the program's name; once a draw is held, that draw's line; then the
-// countdown ("开奖剩余时间：mm：ss", or "正在开奖……" once it has run out).
+// The icon's tooltip: the program's name; once a draw is held, that draw's line, then the
+// countdown ("开奖剩余时间：mm：ss"; once `剩余时间` is empty, `等待文本`, what the draw area says:
+// "正在开奖……" or that the draw is late), then the connection: `连接状态` as the draw area shows
+// it, or "连接正常" while that is empty.
 std::string 托盘提示文本(std::string_view 软件名称, const 开奖记录& 最新开奖,
-                         std::string_view 剩余时间);
+                         std::string_view 剩余时间, std::string_view 等待文本,
+                         std::string_view 连接状态);
 
 // Where the switch lives: the main window's settings file and the program's section.
 // Both live in the application context; the path is set when the main window is created, after
@@ -46,7 +49,8 @@ public:
     // The switch is read at each draw, so that a change to the file counts from the next draw.
     void 新开奖(const 开奖记录& 记录, const std::vector<玩法判定>& 判定表);
     // The tooltip, kept by the icon while there is no area.
-    void 更新提示(const 开奖记录& 最新开奖, std::string_view 剩余时间);
+    void 更新提示(const 开奖记录& 最新开奖, std::string_view 剩余时间, std::string_view 等待文本,
+                  std::string_view 连接状态);
 
     // The text of the last notice shown; empty while none was.
     const std::string& 最后通知() const { return 最后通知_; }

@@ -98,10 +98,25 @@ void 类_刷新周期::节拍() {
         显示_->置开奖时间(剩余);
         return;
     }
-    显示_->置开奖时间("正在开奖……");
+    显示_->置开奖时间(开奖时间文本());
     if (开奖时钟_.开始轮询()) {
         轮询();
     }
+}
+
+std::string 类_刷新周期::开奖时间文本() const {
+    const std::string 剩余 = 开奖时钟_.取剩余时间文本();
+    if (!剩余.empty()) {
+        return 剩余;
+    }
+    // A service that keeps sending the previous draw leaves the draw due for good: past five
+    // minutes the user is told that it is late and for how long, rather than "drawing now".
+    constexpr std::int64_t 延迟门限秒 = 5 * 60;
+    const std::int64_t 已等 = 时钟_.当前UTC秒() - 开奖时钟_.下期开奖秒();
+    if (开奖时钟_.下期开奖秒() > 0 && 已等 > 延迟门限秒) {
+        return "开奖延迟 · 已等 " + 整数到文本(已等 / 60) + " 分钟";
+    }
+    return "正在开奖……";
 }
 
 void 类_刷新周期::轮询() {
@@ -182,8 +197,8 @@ void 类_刷新周期::交出取得(const std::vector<开奖记录>& 开奖) {
 
 void 类_刷新周期::记录应答(应答类型 类型) {
     if (类型 == 应答类型::无) {
-        if (++连续失败_ >= 2 && 显示_) {
-            显示_->置连接状态("连接中断 · 最后更新 " + 时分秒(最后更新秒_));
+        if (++连续失败_ >= 2) {
+            置连接状态("连接中断 · 最后更新 " + 时分秒(最后更新秒_));
         }
         return;
     }
@@ -196,9 +211,13 @@ void 类_刷新周期::记录应答(应答类型 类型) {
     if (!应答无效_) {
         最后更新秒_ = 时钟_.当前UTC秒();
     }
+    置连接状态(应答无效_ ? "服务应答无效 · 最后更新 " + 时分秒(最后更新秒_) : std::string());
+}
+
+void 类_刷新周期::置连接状态(std::string 文本) {
+    连接状态_ = std::move(文本);
     if (显示_) {
-        显示_->置连接状态(应答无效_ ? "服务应答无效 · 最后更新 " + 时分秒(最后更新秒_)
-                                    : std::string());
+        显示_->置连接状态(连接状态_);
     }
 }
 

@@ -52,6 +52,11 @@ public:
     // Polls in a row that got no answer; from two on the draw area says so. After a draw that
     // fails the check it says that the service's answers are invalid, until a valid one comes.
     int 连续失败次数() const { return 连续失败_; }
+    // What the draw area says of the connection now: empty while the service answers well.
+    const std::string& 连接状态() const { return 连接状态_; }
+    // What the draw-time label says now: the countdown, "正在开奖……" once it has run out, and
+    // "开奖延迟 · 已等 N 分钟" once the draw is more than five minutes late.
+    std::string 开奖时间文本() const;
 
 private:
     void 轮询();
@@ -62,6 +67,7 @@ private:
     // What a poll brought: no answer, an unchanged newest issue, a valid draw or an invalid one.
     enum class 应答类型 { 无, 未变, 有效, 无效 };
     void 记录应答(应答类型 类型);
+    void 置连接状态(std::string 文本);
     void 交出取得(const std::vector<开奖记录>& 开奖);
     void 显示当前开奖();
     void 显示历史();
@@ -81,6 +87,7 @@ private:
     int 连续失败_ = 0;
     bool 应答无效_ = false; // the last draw the service sent failed the draw check
     std::int64_t 最后更新秒_ = 0;
+    std::string 连接状态_;
 };
 
 } // namespace k3

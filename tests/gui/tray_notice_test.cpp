@@ -116,8 +116,10 @@ TEST_F(托盘夹具, TheIconShowsTheDrawAndEachNewDrawBringsANoticeUntilTheSetti
     EXPECT_TRUE(提示.starts_with("宸衡安徽快3全能版\n" +
                                  开奖行(上下文.刷新周期->当前开奖状态().最新开奖) + "\n"))
         << 提示;
-    EXPECT_TRUE(提示.find("开奖剩余时间：") != std::string::npos || 提示.ends_with("正在开奖……"))
+    EXPECT_TRUE(提示.find("开奖剩余时间：") != std::string::npos ||
+                提示.find("正在开奖……") != std::string::npos)
         << 提示;
+    EXPECT_TRUE(提示.ends_with("\n连接正常")) << 提示;
 
     // A user's window keeps the focus while the notice comes and goes.
     QWidget 聊天窗口;

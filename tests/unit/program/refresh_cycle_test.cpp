@@ -271,3 +271,39 @@ TEST_F(周期夹具, AtStartBadRowsAreLeftOutAndABadNewestDrawIsNotShown) {
     EXPECT_EQ(显示.当前, "当前期号:");
     EXPECT_TRUE(显示.连接状态.starts_with("服务应答无效 · 最后更新 ")) << 显示.连接状态;
 }
+
+// A service that keeps sending the previous draw: past five minutes the draw is told as late, by
+// the whole minutes waited, until the next draw comes and the countdown is back.
+TEST_F(周期夹具, ADrawMoreThanFiveMinutesLateIsToldAsLateUntilItComes) {
+    bool 完成 = false;
+    周期->首次取数([&](bool 有历史) { 完成 = 有历史; });
+    ASSERT_TRUE(等到([&] { return 完成; }));
+    const std::int64_t 下期 = 周期->开奖时钟().下期开奖秒();
+    const struct {
+        int 已过秒;
+        const char* 文本;
+    } 例表[] = {
+        {0, "00：00"},
+        {1, "正在开奖……"},
+        {300, "正在开奖……"},
+        {301, "开奖延迟 · 已等 5 分钟"},
+        {419, "开奖延迟 · 已等 6 分钟"},
+    };
+    for (const auto& e : 例表) {
+        时钟.现在 = 下期 + e.已过秒;
+        for (int i = 0; i < 3; ++i) {
+            周期->节拍();
+        }
+        执行器.全部执行();
+        EXPECT_EQ(显示.开奖时间, e.文本) << e.已过秒;
+        EXPECT_EQ(周期->开奖时间文本(), e.文本) << e.已过秒;
+    }
+    EXPECT_EQ(显示.连接状态, "") << "the service answered all along";
+    置服务至(61);
+    一次轮询();
+    ASSERT_EQ(最新序号(), 61);
+    for (int i = 0; i < 3; ++i) {
+        周期->节拍();
+    }
+    EXPECT_EQ(显示.开奖时间, "02：51");
+}
