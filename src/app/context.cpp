@@ -20,6 +20,9 @@ namespace k3 {
     // Read before the source moves to its thread, where only that thread may ask it.
     const std::int64_t 服务时区偏移秒 = 平台_.开奖服务->服务时区偏移秒();
     服务线程 = std::make_unique<类_服务线程>(std::move(平台_.开奖服务));
+    if (平台_.广告服务) {
+        广告线程_ = std::make_unique<类_服务线程>(std::move(平台_.广告服务));
+    }
     程序流程 = std::make_unique<类_程序流程>(*this);
     计划引擎 = std::make_unique<类_计划引擎>(*玩法模式表);
     刷新周期 =
@@ -43,6 +46,7 @@ void 类_应用上下文::释放() {
     刷新周期.reset();
     计划引擎.reset();
     程序流程.reset();
+    广告线程_.reset();
     服务线程.reset();
     玩法模式表.reset();
 }
@@ -51,6 +55,9 @@ void 类_应用上下文::请求结束() {
     结束请求_ = true;
     if (服务线程) {
         服务线程->中止();
+    }
+    if (广告线程_) {
+        广告线程_->中止();
     }
     QCoreApplication::exit(0);
 }

@@ -30,7 +30,10 @@ struct 平台部件 {
     std::unique_ptr<类_配置文件> 配置文件;
     std::unique_ptr<类_时钟> 时钟;
     std::unique_ptr<类_浏览器> 浏览器;
-    std::unique_ptr<类_开奖数据源> 开奖服务;   // moves to the service thread
+    std::unique_ptr<类_开奖数据源> 开奖服务; // moves to the service thread
+    // The advert box's pages and images on a thread of their own, so that a slow page never
+    // holds up the draws; when empty they go through the service thread.
+    std::unique_ptr<类_开奖数据源> 广告服务;
     std::unique_ptr<类_文件与进程> 文件与进程; // the system's own when left empty
 };
 
@@ -56,6 +59,7 @@ public:
     类_时钟& 时钟() { return *平台_.时钟; }
     类_浏览器& 浏览器() { return *平台_.浏览器; }
     类_文件与进程& 文件与进程() { return *平台_.文件与进程; }
+    类_服务线程& 广告线程() { return 广告线程_ ? *广告线程_ : *服务线程; }
 
     // In the order they are made.
     std::unique_ptr<类_玩法模式表> 玩法模式表;
@@ -77,6 +81,7 @@ public:
 
 private:
     平台部件 平台_;
+    std::unique_ptr<类_服务线程> 广告线程_;
     bool 结束请求_ = false;
 };
 

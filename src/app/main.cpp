@@ -157,7 +157,8 @@ int main(int argc, char* argv[]) {
         平台.浏览器 = std::make_unique<类_桌面浏览器>();
         std::string 错误;
         平台.开奖服务 = 新建服务数据源(错误);
-        if (!平台.开奖服务) {
+        平台.广告服务 = 新建服务数据源(错误);
+        if (!平台.开奖服务 || !平台.广告服务) {
             平台.消息框->提示("服务设置有误：" + 错误, 消息图标::错误);
             QCoreApplication::exit(0);
             return;

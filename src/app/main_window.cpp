@@ -200,7 +200,7 @@ void MainWindow::建控件() {
     超级按钮_复制->setStyleSheet(按钮样式);
     connect(超级按钮_复制, &QPushButton::clicked, this, [this] { 复制被点击(); });
 
-    超文本浏览框1 = new QTextBrowser(this);
+    超文本浏览框1 = new 类_广告框(this);
     超文本浏览框1->setObjectName("超文本浏览框1");
     超文本浏览框1->setGeometry(749, 474, 246, 213);
     超文本浏览框1->setOpenLinks(false);
@@ -381,14 +381,45 @@ void MainWindow::载入广告(const std::string& 地址) {
     if (!是网页地址(地址)) {
         return;
     }
-    上下文_.服务线程->执行(
-        &守_, [地址](类_开奖数据源& 服务) { return 服务.取网页(地址); },
-        [this](网页 页面) { 显示广告(页面); });
+    struct 页应答 {
+        std::string 地址;
+        精简广告页 页;
+    };
+    上下文_.广告线程().执行(
+        &守_,
+        [地址](类_开奖数据源& 服务) {
+            网页 页面 = 服务.取网页(地址);
+            return 页应答{std::move(页面.地址), 精简广告页面(页面.正文)};
+        },
+        [this](页应答 应答) { 显示广告(应答.地址, std::move(应答.页)); });
 }
 
-void MainWindow::显示广告(const 网页& 页面) {
-    超文本浏览框1->setHtml(QString::fromStdString(页面.正文));
-    超文本浏览框1->setProperty("地址", QString::fromStdString(页面.地址));
+void MainWindow::显示广告(const std::string& 地址, 精简广告页 页) {
+    const QUrl 页面地址(到Q文本(地址));
+    std::vector<std::string> 图片地址;
+    for (const 广告图片& 图 : 页.图片) {
+        // Only over http or https from the page's own host: the page chooses no other place the
+        // program reads from.
+        const QUrl 图址 = 页面地址.resolved(QUrl(到Q文本(图.地址)));
+        const bool 可取 = 页面地址.isValid() &&
+                          图址.host().compare(页面地址.host(), Qt::CaseInsensitive) == 0 &&
+                          图址.port(-1) == 页面地址.port(-1) &&
+                          是网页地址(图址.toString(QUrl::FullyEncoded).toStdString());
+        图片地址.push_back(可取 ? 图址.toString(QUrl::FullyEncoded).toStdString() : std::string());
+    }
+    const int 页号 = 超文本浏览框1->显示(std::move(页), 到Q文本(地址));
+    for (std::size_t i = 0; i < 图片地址.size(); ++i) {
+        if (图片地址[i].empty()) {
+            continue;
+        }
+        上下文_.广告线程().执行(
+            &守_,
+            [图址 = 图片地址[i]](类_开奖数据源& 服务) {
+                const 网页图片 图 = 服务.取图片(图址);
+                return 解码广告图片(图.字节, 图.内容类型);
+            },
+            [this, 页号, i](QImage 图) { 超文本浏览框1->加入图片(页号, i, std::move(图)); });
+    }
 }
 
 void MainWindow::显示计划文本(const std::string& 文本) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "app/advert_box.h"
 #include "program/main_display.h"
 #include "service/web_page.h"
 
@@ -47,12 +48,15 @@ public:
     // made, instead of doing all of it in one turn.
     void 预先绘制(std::function<void()> 完成);
 
-    // Fetches the page of an address (on the service thread) and shows it in the advert box.
+    // Fetches the page of an address (on the advert thread), reduces it there to what the box
+    // may show, shows it, then fetches its images from the page's own host and shows each as
+    // it arrives.
     void 载入广告(const std::string& 地址);
     // The plan box's whole text, the caret at its end.
     void 显示计划文本(const std::string& 文本);
-    // Shows a fetched page in the advert box; its links are taken relative to its address.
-    void 显示广告(const 网页& 页面);
+    // Shows a fetched page, reduced, in the advert box; its links are taken relative to its
+    // address.
+    void 显示广告(const std::string& 地址, 精简广告页 页);
 
     // What the refresh cycle tells the window.
     void 置开奖时间(std::string_view 文本) override;
@@ -139,7 +143,7 @@ private:
     StatisticsWindow* 统计窗口_ = nullptr; // made on the first click, a child of this window
     QPushButton* 超级按钮_走势;
     TrendWindow* 走势窗口_ = nullptr; // made on the first click, a child of this window
-    QTextBrowser* 超文本浏览框1;
+    类_广告框* 超文本浏览框1;
     QTimer* 时钟_剩余开奖时间;
 };
 

@@ -5,12 +5,12 @@
 
 #include "app/context.h"
 #include "app/main_window.h"
-#include "program/refresh_cycle.h"
-#include "program/remembered_choice.h"
 #include "app/splash.h"
 #include "app/update_check.h"
 #include "engine/plan_loader.h"
 #include "platform/browser.h"
+#include "program/refresh_cycle.h"
+#include "program/remembered_choice.h"
 #include "text/numbers.h"
 
 namespace k3 {
@@ -172,19 +172,12 @@ void 类_程序流程::显示并取数(完成处理 完成) {
             完成(有历史);
         });
     };
-    if (!是网页地址(广告)) {
-        取数();
-        return;
+    // The draws do not wait for the advert page: it comes on a thread of its own and fills the
+    // box whenever it arrives.
+    if (窗口_) {
+        窗口_->载入广告(广告);
     }
-    // The advert page comes first, as the box is filled before the draws are asked for.
-    上下文.服务线程->执行(
-        &守_, [广告](类_开奖数据源& 服务) { return 服务.取网页(广告); },
-        [this, 取数 = std::move(取数)](网页 页面) mutable {
-            if (窗口_) {
-                窗口_->显示广告(页面);
-            }
-            取数();
-        });
+    取数();
 }
 
 } // namespace k3

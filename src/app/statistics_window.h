@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/heat_map.h"
-#include "program/plan_statistics.h"
 #include "app/result_strip.h"
+#include "program/plan_statistics.h"
 
 namespace k3 {
 

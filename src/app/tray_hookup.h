@@ -4,8 +4,8 @@
 
 #include <QTimer>
 
-#include "program/draw_notice.h"
 #include "platform/qt/qt_tray.h"
+#include "program/draw_notice.h"
 
 namespace k3 {
 

@@ -39,6 +39,12 @@ public:
     // An HTML page by plain GET for the advert box, following redirects as a browser would; its
     // text empty when it could not be fetched.
     virtual 网页 取网页(const std::string& 地址) = 0;
+    // An image for the advert box by plain GET at exactly this address (no redirect, which could
+    // lead anywhere), at most 网页图片上限 bytes; empty bytes when it could not be fetched.
+    virtual 网页图片 取图片(const std::string& 地址) {
+        (void)地址;
+        return {};
+    }
 
     // While on, the draw calls and the newest-issue read end, all together, within one request
     // time-out counted from the moment it was switched on.

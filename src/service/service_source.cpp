@@ -1,6 +1,8 @@
 // The program's draw-data source over the service client.
 #include "service/service_source.h"
 
+#include <algorithm>
+
 #include "platform/http.h"
 #include "service/draw_service.h"
 #include "service/json.h"
@@ -10,12 +12,18 @@ namespace k3 {
 
 namespace {
 
+HTTP设置 图片设置(HTTP设置 设置) {
+    设置.应答上限 = std::min(设置.应答上限, 网页图片上限);
+    return 设置;
+}
+
 class 类_服务数据源 final : public 类_开奖数据源 {
 public:
     explicit 类_服务数据源(服务设置 设置)
         : 设置_(std::move(设置)), HTTP_(新建系统HTTP平台()),
           服务_(std::make_shared<JSON设施>(), *HTTP_, 设置_),
-          网页连接_(HTTP_->新建连接(设置_.http)) {}
+          网页连接_(HTTP_->新建连接(设置_.http)), 图片连接_(HTTP_->新建连接(图片设置(设置_.http))) {
+    }
 
     bool 连接(const std::string& 地址, std::int32_t 应用编号) override {
         return 服务_.连接(地址, 应用编号);
@@ -41,6 +49,15 @@ public:
         }
         return {应答.地址.empty() ? 地址 : 应答.地址, 网页到UTF8(应答.内容类型, 应答.正文)};
     }
+    网页图片 取图片(const std::string& 地址) override {
+        HTTP请求 请求;
+        请求.地址 = 地址;
+        const HTTP应答 应答 = 图片连接_->执行(请求);
+        if (!应答.成功 || 应答.状态 != 200) {
+            return {};
+        }
+        return {应答.正文, 应答.内容类型};
+    }
     void 限时(bool 开) override {
         using namespace std::chrono;
         服务_.置截止(开 ? std::optional(steady_clock::now() + milliseconds(设置_.http.总超时毫秒))
@@ -53,6 +70,7 @@ private:
     std::unique_ptr<HTTP平台> HTTP_;
     类_开奖服务 服务_;
     std::unique_ptr<HTTP连接> 网页连接_;
+    std::unique_ptr<HTTP连接> 图片连接_;
 };
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 
 bool 目标有效(std::string_view 目标) {
     return 目标 == "any" || 目标 == "key" || 目标 == "init" || 目标 == "newestdraw" ||
-           目标 == "select_draw" || 目标 == "newphase";
+           目标 == "select_draw" || 目标 == "newphase" || 目标 == "advert";
 }
 
 bool 读数(std::string_view 文本, long 上限, long& 值) {
@@ -177,7 +177,7 @@ const char* 故障说明() {
     return "  fail-init=N              refuse the next N \"init\" calls (errcode 1001)\n"
            "  non-json[:T]             answer a page that is not JSON\n"
            "  empty-body[:T]           answer an empty body\n"
-           "  delay[:T]=MS             answer after MS milliseconds (T also: newphase)\n"
+           "  delay[:T]=MS             answer after MS milliseconds (T also: newphase, advert)\n"
            "  errcode-number[:T]       send errcode as the number 0\n"
            "  status-500[:T]           answer HTTP status 500 with a valid body\n"
            "  few-rows=N               select_draw sends at most N rows\n"

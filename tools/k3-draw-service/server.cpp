@@ -359,10 +359,19 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
         回应.set_content(签名, "application/octet-stream");
     });
     服务器.Get("/advert1.html", [this](const httplib::Request&, httplib::Response& 回应) {
-        std::lock_guard 守(锁_);
-        // Counted, not put in the call order: the page comes whenever the window asks for it.
-        ++次数_["advert"];
-        回应.set_content(广告页(设置_.故障), "text/html; charset=utf-8");
+        long 延迟 = 0;
+        {
+            std::lock_guard 守(锁_);
+            // Counted, not put in the call order: the page comes whenever the window asks for it.
+            ++次数_["advert"];
+            if (故障命中(设置_.故障.延迟目标, "advert")) {
+                延迟 = 设置_.故障.延迟毫秒;
+            }
+            回应.set_content(广告页(设置_.故障), "text/html; charset=utf-8");
+        }
+        if (延迟 > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(延迟));
+        }
     });
     服务器.Get("/banner.png", [this](const httplib::Request&, httplib::Response& 回应) {
         std::lock_guard 守(锁_);
