@@ -1,7 +1,8 @@
 # Desktop windows, keys, clipboard and timers for the broadcast: the window titles' rule, and this
 # system's backend: Win32 on Windows; elsewhere X11 (windows through XCB, keys through XTest, the
 # clipboard through Qt), where the build has the Qt programs. The timers run on Qt's event loop.
-add_library(k3_platform_desktop STATIC ${CMAKE_CURRENT_LIST_DIR}/window_title.cpp)
+add_library(k3_platform_desktop STATIC ${CMAKE_CURRENT_LIST_DIR}/window_title.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/x11_property_text.cpp)
 add_library(k3::platform_desktop ALIAS k3_platform_desktop)
 target_include_directories(k3_platform_desktop PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(k3_platform_desktop PUBLIC k3::text PRIVATE k3::options)

@@ -291,13 +291,16 @@ private:
             }
             return;
         }
-        if (static_cast<int>(栈_.size()) >= 广告元素嵌套上限) {
+        // A heading becomes two elements, and counts as two, so that its markup reduced again
+        // comes out the same.
+        if (static_cast<int>(栈_.size()) + (名 == "h" ? 2 : 1) > 广告元素嵌套上限) {
             return;
         }
         if (名 == "p" || 名 == "div" || 名 == "b" || 名 == "i" || 名 == "u") {
             压入(名, "<" + 名 + ">", "</" + 名 + ">");
         } else if (名 == "h") {
             压入(名, "<p><b>", "</b></p>");
+            栈_.push_back({"h内", ""});
         } else if (名 == "font") {
             const std::string* 值 = t.名 == "font" ? t.取("color") : t.取("style");
             const std::string 色 =

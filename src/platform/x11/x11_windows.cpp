@@ -2,6 +2,7 @@
 #include "platform/x11/x11_windows.h"
 
 #include "platform/window_title.h"
+#include "platform/x11_property_text.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -54,32 +55,6 @@ std::optional<xcb_window_t> 取窗口属性(xcb_connection_t* 连接, xcb_get_pr
         return std::nullopt;
     }
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(回复.get()));
-}
-
-// The class part of WM_CLASS ("instance\0class\0").
-std::string 类名部分(const std::string& 值) {
-    const std::size_t 分界 = 值.find('\0');
-    if (分界 == std::string::npos) {
-        return {};
-    }
-    std::string 类名 = 值.substr(分界 + 1);
-    if (const std::size_t 末 = 类名.find('\0'); 末 != std::string::npos) {
-        类名.resize(末);
-    }
-    return 类名.substr(0, 标题最大字节数);
-}
-
-std::string 拉丁1转UTF8(std::string_view 文本) {
-    std::string 结果;
-    for (unsigned char 字符 : 文本) {
-        if (字符 < 0x80) {
-            结果 += static_cast<char>(字符);
-        } else {
-            结果 += static_cast<char>(0xC0 | (字符 >> 6));
-            结果 += static_cast<char>(0x80 | (字符 & 0x3F));
-        }
-    }
-    return 结果;
 }
 
 xcb_atom_t 原子(xcb_connection_t* 连接, const char* 名) {
@@ -182,7 +157,7 @@ std::vector<顶层窗口> 类_X11桌面窗口::枚举顶层窗口() {
             continue;
         }
         结果.push_back(
-            {句柄[i], 名 ? 规整窗口标题(*名) : std::string(), 类名部分(类.value_or(""))});
+            {句柄[i], 名 ? X11标题文本(*名, true) : std::string(), WM_CLASS类名(类.value_or(""))});
         if (!名) {
             缺标题.push_back(结果.size() - 1);
         }
@@ -196,7 +171,7 @@ std::vector<顶层窗口> 类_X11桌面窗口::枚举顶层窗口() {
     for (std::size_t i = 0; i < 缺标题.size(); ++i) {
         xcb_atom_t 类型 = XCB_ATOM_NONE;
         if (const auto 名 = 取属性字节(连接_, 旧标题请求[i], &类型)) {
-            结果[缺标题[i]].标题 = 规整窗口标题(类型 == 原子_.UTF8串 ? *名 : 拉丁1转UTF8(*名));
+            结果[缺标题[i]].标题 = X11标题文本(*名, 类型 == 原子_.UTF8串);
         }
     }
     丢弃事件();
@@ -215,10 +190,10 @@ std::string 类_X11桌面窗口::取标题(窗口标识 句柄) {
     const auto 旧名 = 取属性字节(连接_, 旧, &类型);
     丢弃事件();
     if (新名) {
-        return 规整窗口标题(*新名);
+        return X11标题文本(*新名, true);
     }
     if (旧名) {
-        return 规整窗口标题(类型 == 原子_.UTF8串 ? *旧名 : 拉丁1转UTF8(*旧名));
+        return X11标题文本(*旧名, 类型 == 原子_.UTF8串);
     }
     return {};
 }
