@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/system_clock.h"
 #include "program/draw_clock.h"
 #include "records/draw_check.h"
 #include "service/draw_source.h"
@@ -20,9 +19,6 @@ namespace {
 class 定时钟 final : public k3::类_时钟 {
 public:
     std::int64_t 当前UTC秒() override { return 现在; }
-    std::int64_t 本地时间到UTC秒(std::string_view 文本) override {
-        return k3::本地时间按偏移到UTC秒(文本, 8 * 3600);
-    }
     std::int64_t 启动后毫秒() override { return 0; }
     std::int64_t 现在 = 1'800'000'000;
 };
@@ -41,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* 数据, std::size_t �
                                         行.begin() + std::min<std::size_t>(行.size(), 8));
 
     定时钟 时钟;
-    k3::类_开奖时钟 开奖时钟(时钟);
+    k3::类_开奖时钟 开奖时钟(时钟, 8 * 3600);
     k3::开奖状态 上次;
     for (int 次 = 0; 次 < 2; ++次) {
         k3::开奖状态 新;
