@@ -4,6 +4,7 @@
 #include <array>
 
 #include "text/gbk.h"
+#include "text/utf8.h"
 
 namespace k3 {
 
@@ -177,7 +178,9 @@ std::string 网页到UTF8(std::string_view 内容类型, std::string_view 正文
     if (集 == 字符集::未知) {
         集 = 从元素(正文.substr(0, 1024));
     }
-    return 集 == 字符集::GBK ? 转UTF8(正文) : std::string(正文);
+    // Bytes that are no UTF-8 become U+FFFD here, as the GBK conversion makes them, so that what
+    // the page reduction reads is valid text either way.
+    return 集 == 字符集::GBK ? 转UTF8(正文) : 规整UTF8(正文, "\xEF\xBF\xBD");
 }
 
 } // namespace k3

@@ -23,7 +23,8 @@ inline constexpr std::size_t 网页图片上限 = 1024u * 1024u;
 
 // The page's text as UTF-8: in the charset of the Content-Type header, else in the one a
 // <meta> element declares in its first 1024 bytes, else taken as UTF-8. GBK, GB2312 and
-// GB18030 go through the GBK conversion; other charsets are passed over.
+// GB18030 go through the GBK conversion; other charsets are passed over. Invalid bytes become
+// U+FFFD.
 std::string 网页到UTF8(std::string_view 内容类型, std::string_view 正文);
 
 } // namespace k3
