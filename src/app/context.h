@@ -64,6 +64,7 @@ public:
     // In the order they are made.
     std::unique_ptr<类_玩法模式表> 玩法模式表;
     std::string 更新器路径;
+    std::string 刚试过的更新版本; // the updater's --after-update argument: not offered again
     版本信息 版本;
     std::unique_ptr<类_服务线程> 服务线程;
     初始化数据 初始化;

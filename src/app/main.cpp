@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
     QString 截图文件;
     bool 报告填充时刻 = false;
     bool 报告停顿 = false;
+    // `--after-update VERSION`: the updater started this run after trying VERSION.
+    std::string 刚试过的更新;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             截图文件 = QString::fromLocal8Bit(argv[++i]);
@@ -54,6 +56,8 @@ int main(int argc, char* argv[]) {
             报告填充时刻 = true;
         } else if (std::strcmp(argv[i], "--report-stalls") == 0) {
             报告停顿 = true;
+        } else if (std::strcmp(argv[i], "--after-update") == 0 && i + 1 < argc) {
+            刚试过的更新 = argv[++i];
         }
     }
     // One program per settings folder, so that two never broadcast side by side: a second start
@@ -152,7 +156,14 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, &步骤, [&] {
         平台部件 平台;
         平台.消息框 = std::make_unique<类_Qt消息框>();
-        平台.配置文件 = std::make_unique<类_INI文件>();
+        // Told from the event loop: a write may come in the middle of a click's handling.
+        平台.配置文件 = std::make_unique<类_INI文件>([&上下文, &步骤](const std::string& 消息) {
+            QTimer::singleShot(0, &步骤, [&上下文, 消息] {
+                if (上下文) {
+                    上下文->消息框().提示(消息);
+                }
+            });
+        });
         平台.时钟 = std::make_unique<类_系统时钟>();
         平台.浏览器 = std::make_unique<类_桌面浏览器>();
         std::string 错误;
@@ -164,6 +175,7 @@ int main(int argc, char* argv[]) {
             return;
         }
         上下文 = std::make_unique<类_应用上下文>(std::move(平台));
+        上下文->刚试过的更新版本 = 刚试过的更新;
         运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
         字体预热.完成后(&步骤, 建窗口);
     });

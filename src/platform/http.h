@@ -15,6 +15,12 @@ struct HTTP设置 {
     long 连接超时毫秒 = 5000;
     long 总超时毫秒 = 15000;
     std::size_t 应答上限 = 16u * 1024u * 1024u; // larger replies are refused
+    // A transfer slower than this many bytes a second for 低速时长毫秒 is given up, so that a
+    // server that trickles cannot hold a long request for all of its time-out; 0: no such bound.
+    // Off by default: a short request's total time-out already bounds it, and a reply that is
+    // late but whole within it is still an answer.
+    long 最低速率 = 0;
+    long 低速时长毫秒 = 0;
 };
 
 struct HTTP头 {
@@ -55,6 +61,7 @@ struct HTTP应答 {
     std::string 正文;     // the body bytes; empty whenever 成功 is false
     std::string 地址;     // where the answer came from, after any redirects, when 成功
     std::string 内容类型; // the Content-Type header; empty when there is none
+    bool 超限 = false;    // failed because the body would have grown past 应答上限
 };
 
 // One client's connection: it keeps its socket between requests so that keep-alive works.

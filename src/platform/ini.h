@@ -1,10 +1,16 @@
 // The settings file: one INI file read and written with the rules of Windows profile files.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace k3 {
+
+struct 配置项 {
+    std::string_view 键;
+    std::string_view 值;
+};
 
 class 类_配置文件 {
 public:
@@ -21,8 +27,15 @@ public:
 
     // Sets `键` to `值`, creating the file, the section or the key when missing. False when the
     // file cannot be written.
-    virtual bool 写文本(const std::string& 路径, std::string_view 节, std::string_view 键,
-                        std::string_view 值) = 0;
+    bool 写文本(const std::string& 路径, std::string_view 节, std::string_view 键,
+                std::string_view 值) {
+        return 写多项(路径, 节, {{键, 值}});
+    }
+
+    // Sets every key of `项` in one replacement of the file: all of them or, when that fails,
+    // none.
+    virtual bool 写多项(const std::string& 路径, std::string_view 节,
+                        std::initializer_list<配置项> 项) = 0;
 
     // Sets the file's attributes to hidden where the system has such attributes, so that no other
     // mark (read-only) stays; false when that failed.

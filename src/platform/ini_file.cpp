@@ -8,6 +8,7 @@
 #include "platform/file.h"
 #include "text/gbk.h"
 #include "text/split.h"
+#include "text/utf8.h"
 
 namespace k3 {
 
@@ -84,50 +85,36 @@ std::optional<键值行> 拆键值(std::string_view 行) {
     return 键值行{去空白(去后.substr(0, 等号)), 去空白(去后.substr(等号 + 1))};
 }
 
-} // namespace
+// Far more than any settings file holds; a larger one is not read, so that no file can make the
+// program hold more.
+constexpr std::size_t 配置上限 = 4u * 1024u * 1024u;
 
-std::string 类_INI文件::读文本(const std::string& 路径, std::string_view 节, std::string_view 键,
-                               std::string_view 默认) {
-    const auto 内容 = 读整个文件(路径);
-    if (!内容) {
-        return std::string(默认);
+bool 是UTF8文本(std::string_view 字节) {
+    bool 有多字节 = false;
+    while (!字节.empty()) {
+        const std::size_t 长 = UTF8序列长度(字节);
+        if (长 == 0) {
+            return false;
+        }
+        有多字节 = 有多字节 || 长 > 1;
+        字节.remove_prefix(长);
     }
-    const std::string 节GBK = 转GBK(节);
-    const std::string 键GBK = 转GBK(键);
-    bool 在节内 = false;
-    for (const std::string& 行 : 分行(*内容)) {
-        if (const auto 名 = 节名(行)) {
-            在节内 = 名称相等(*名, 节GBK);
-            continue;
-        }
-        if (!在节内) {
-            continue;
-        }
-        const auto 项 = 拆键值(行);
-        if (!项 || !名称相等(项->键, 键GBK)) {
-            continue;
-        }
-        std::string_view 值 = 项->值;
-        if (值.size() >= 2 && (值.front() == '"' || 值.front() == '\'') &&
-            值.back() == 值.front()) {
-            值 = 值.substr(1, 值.size() - 2);
-        }
-        return 转UTF8(值);
-    }
-    return std::string(默认);
+    return 有多字节;
 }
 
-bool 类_INI文件::写文本(const std::string& 路径, std::string_view 节, std::string_view 键,
-                        std::string_view 值) {
-    const auto 旧内容 = 读整个文件(路径);
-    if (!旧内容 && 路径存在(路径)) {
-        return false; // a file that is there but cannot be read is never replaced by a new one
+std::optional<std::string> 读配置(const std::string& 路径) {
+    auto 字节 = 读普通文件(路径, 配置上限);
+    if (字节) {
+        *字节 = 配置字节转GBK(*字节);
     }
-    std::vector<std::string> 行表 = 旧内容 ? 分行(*旧内容) : std::vector<std::string>{};
-    const std::string 节GBK = 转GBK(节);
-    const std::string 键GBK = 转GBK(键);
-    const std::string 新行 = 键GBK + "=" + 转GBK(值);
+    return 字节;
+}
 
+// Sets the key in the GBK lines: in place where the section has it, else at the end of the
+// section, else in a new section at the end.
+void 置键(std::vector<std::string>& 行表, const std::string& 节GBK, const std::string& 键GBK,
+          const std::string& 值GBK) {
+    const std::string 新行 = 键GBK + "=" + 值GBK;
     std::optional<std::size_t> 节开始;
     std::size_t 插入处 = 0; // after the last non-blank line of the section
     bool 已写 = false;
@@ -168,13 +155,79 @@ bool 类_INI文件::写文本(const std::string& 路径, std::string_view 节, s
             行表.push_back(新行);
         }
     }
+}
 
+} // namespace
+
+std::string 配置字节转GBK(std::string_view 字节) {
+    constexpr std::string_view 字节序标记 = "\xEF\xBB\xBF";
+    if (字节.starts_with(字节序标记)) {
+        return 转GBK(字节.substr(字节序标记.size()));
+    }
+    // GBK text of a few Chinese characters is practically never valid UTF-8 as well.
+    return 是UTF8文本(字节) ? 转GBK(字节) : std::string(字节);
+}
+
+std::string 类_INI文件::读文本(const std::string& 路径, std::string_view 节, std::string_view 键,
+                               std::string_view 默认) {
+    const auto 内容 = 读配置(路径);
+    if (!内容) {
+        return std::string(默认);
+    }
+    const std::string 节GBK = 转GBK(节);
+    const std::string 键GBK = 转GBK(键);
+    bool 在节内 = false;
+    for (const std::string& 行 : 分行(*内容)) {
+        if (const auto 名 = 节名(行)) {
+            在节内 = 名称相等(*名, 节GBK);
+            continue;
+        }
+        if (!在节内) {
+            continue;
+        }
+        const auto 项 = 拆键值(行);
+        if (!项 || !名称相等(项->键, 键GBK)) {
+            continue;
+        }
+        std::string_view 值 = 项->值;
+        if (值.size() >= 2 && (值.front() == '"' || 值.front() == '\'') &&
+            值.back() == 值.front()) {
+            值 = 值.substr(1, 值.size() - 2);
+        }
+        return 转UTF8(值);
+    }
+    return std::string(默认);
+}
+
+bool 类_INI文件::写多项(const std::string& 路径, std::string_view 节,
+                        std::initializer_list<配置项> 项) {
+    // The link stays a link: the file it names is the one replaced.
+    const std::string 文件 = 链接终点(路径);
+    if (已清理_.insert(文件).second) {
+        清除残留临时文件(文件);
+    }
+    if (是只读文件(文件)) {
+        if (!已提示只读_ && 只读提示_) {
+            已提示只读_ = true;
+            只读提示_(std::string(配置只读消息));
+        }
+        return false;
+    }
+    const auto 旧内容 = 读配置(文件);
+    if (!旧内容 && 路径存在(文件)) {
+        return false; // a file that is there but cannot be read is never replaced by a new one
+    }
+    std::vector<std::string> 行表 = 旧内容 ? 分行(*旧内容) : std::vector<std::string>{};
+    const std::string 节GBK = 转GBK(节);
+    for (const auto& [键, 值] : 项) {
+        置键(行表, 节GBK, 转GBK(键), 转GBK(值));
+    }
     std::string 内容;
     for (const std::string& 行 : 行表) {
         内容 += 行;
         内容 += "\r\n";
     }
-    return 原子写文件(路径, 内容);
+    return 原子写文件(文件, 内容);
 }
 
 bool 类_INI文件::隐藏(const std::string& 路径) {

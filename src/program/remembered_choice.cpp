@@ -41,8 +41,8 @@ void 写选择(类_配置文件& 配置, const 选择设置位置& 位置, std::
     for (const std::string& 名 : 已选玩法) {
         玩法 += (玩法.empty() ? "" : ",") + 名;
     }
-    配置.写文本(位置.路径, 位置.节, 计划员键, 计划员);
-    配置.写文本(位置.路径, 位置.节, 已选玩法键, 玩法);
+    // One replacement of the file: a program killed in between keeps both or neither.
+    配置.写多项(位置.路径, 位置.节, {{计划员键, 计划员}, {已选玩法键, 玩法}});
 }
 
 } // namespace k3

@@ -40,4 +40,23 @@ float 版本数值(std::string_view 文本) {
     return 结果.ec == std::errc() ? 值 : 0.0f;
 }
 
+bool 是版本文本(std::string_view 文本) {
+    if (文本.empty() || 文本.size() > 版本文本上限) {
+        return false;
+    }
+    int 组数 = 1;
+    bool 组内有数字 = false;
+    for (const char c : 文本) {
+        if (c >= '0' && c <= '9') {
+            组内有数字 = true;
+        } else if (c == '.' && 组内有数字 && 组数 < 4) {
+            ++组数;
+            组内有数字 = false;
+        } else {
+            return false;
+        }
+    }
+    return 组内有数字;
+}
+
 } // namespace k3

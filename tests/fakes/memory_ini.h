@@ -18,9 +18,12 @@ public:
         const auto 项 = 值表.find({路径, std::string(节), std::string(键)});
         return 项 == 值表.end() ? std::string(默认) : 项->second;
     }
-    bool 写文本(const std::string& 路径, std::string_view 节, std::string_view 键,
-                std::string_view 值) override {
-        值表[{路径, std::string(节), std::string(键)}] = std::string(值);
+    bool 写多项(const std::string& 路径, std::string_view 节,
+                std::initializer_list<配置项> 项) override {
+        ++写入次数;
+        for (const auto& [键, 值] : 项) {
+            值表[{路径, std::string(节), std::string(键)}] = std::string(值);
+        }
         return true;
     }
     bool 隐藏(const std::string& 路径) override {
@@ -30,6 +33,7 @@ public:
 
     std::map<键名, std::string> 值表;
     std::string 已隐藏;
+    int 写入次数 = 0; // replacements of a file, each of one or more keys
 };
 
 } // namespace k3::fakes

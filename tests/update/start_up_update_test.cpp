@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace k3;
 
@@ -15,14 +17,22 @@ TEST(启动时的更新检查, OnlyAHigherAnnouncedVersionAsksAndCancelEndsStart
     struct 例 {
         std::string 版本;
         bool 询问;
+        std::string 故障 = {};
     };
-    const 例 例表[] = {{"1.41", false}, {"1.410", false},         {"1.4.1", false},
-                       {"v9", false},   {"1.4 beta", false},      {"1.5", true},
-                       {"2", true},     {"1.5 $(rm -rf ~)", true}};
+    // A text that is no version offers nothing, however high it starts: one with shell
+    // characters, and one of 200,000 digits, too long for the updater's command line.
+    const 例 例表[] = {
+        {"1.41", false}, {"1.410", false},           {"1.4.1", false},
+        {"v9", false},   {"1.4 beta", false},        {"1.5", true},
+        {"2", true},     {"1.5 $(rm -rf ~)", false}, {"1.41", false, "long-version=200000"}};
     for (const auto& e : 例表) {
         服务进程 服务;
         std::string 错误;
-        ASSERT_TRUE(服务.启动({"--version", e.版本}, 错误)) << 错误;
+        std::vector<std::string> 参数 = {"--version", e.版本};
+        if (!e.故障.empty()) {
+            参数.insert(参数.end(), {"--fault", e.故障});
+        }
+        ASSERT_TRUE(服务.启动(参数, 错误)) << 错误;
         gui::程序实例 程序(服务.主地址(), 服务.备用地址());
         程序.消息框->询问答案 = false;
         EXPECT_EQ(程序.创建(), !e.询问) << e.版本;

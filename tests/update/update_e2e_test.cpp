@@ -1,9 +1,12 @@
 // The whole update on a real display: the program asks, the user answers in its message box, the
-// embedded updater fetches the new build from the bundled service, checks its digest and the
-// publisher's signature and swaps it in. The build's test key pair stands for the publisher's.
+// embedded updater fetches the release manifest and the new build from the bundled service,
+// checks the publisher's signature over the manifest and the build against it, and swaps it in;
+// or refuses, and the old program comes back. The build's test key pair stands for the
+// publisher's.
 #include "platform/poll.h"
 #include "tests/service/service_process.h"
 #include "tests/update/box_keys.h"
+#include "tests/update/read_only_dir.h"
 #include "tests/update/test_signing_key.h"
 
 #include <gtest/gtest.h>
@@ -107,11 +110,6 @@ protected:
             "#!/bin/sh\n# the new build of the update test: says that it ran\necho started > '" +
             (根 / "started").string() + "'\n";
         std::ofstream(根 / "k3-new", std::ios::binary) << 新程序;
-#ifdef K3_UPDATE_TEST_PRIVATE_KEY
-        const 测试::类_测试签名密钥 发布者(K3_UPDATE_TEST_PRIVATE_KEY);
-        ASSERT_TRUE(发布者.有效());
-        std::ofstream(根 / "k3-new.sig", std::ios::binary) << 发布者.签名(新程序);
-#endif
     }
 
     void TearDown() override {
@@ -134,9 +132,11 @@ protected:
     void 启动服务(const std::string& 版本, const std::vector<std::string>& 另外 = {}) {
         std::vector<std::string> 参数 = {"--version", 版本, "--update-file",
                                          (根 / "k3-new").string()};
-        if (fs::exists(根 / "k3-new.sig")) {
-            参数.insert(参数.end(), {"--update-signature", (根 / "k3-new.sig").string()});
-        }
+#ifdef K3_UPDATE_TEST_PRIVATE_KEY
+        // The service writes the manifest for the announced version and signs it as the
+        // publisher would.
+        参数.insert(参数.end(), {"--signing-key", K3_UPDATE_TEST_PRIVATE_KEY});
+#endif
         参数.insert(参数.end(), 另外.begin(), 另外.end());
         std::string 错误;
         ASSERT_TRUE(服务.启动(参数, 错误)) << 错误;
@@ -217,6 +217,65 @@ protected:
         return 找到;
     }
 
+    // The program started again by the updater: a process of this program's file, not the one
+    // this test started.
+    pid_t 重启的程序() const {
+        pid_t 找到 = -1;
+        等到(
+            [&] {
+                for (const auto& [进程, 名] : 子进程表()) {
+                    const std::string 命令行 = 读("/proc/" + std::to_string(进程) + "/cmdline");
+                    if (进程 != 程序进程 && 命令行.starts_with(程序.string() + '\0')) {
+                        找到 = 进程;
+                    }
+                }
+                return 找到 > 0;
+            },
+            30s);
+        return 找到;
+    }
+
+    // OK on the question, then the updater's refusal with `消息片段`, answered; then the old
+    // program, byte for byte, comes back, tells once that the update did not take and shows its
+    // main window.
+    void 拒绝后原程序回来(const std::string& 消息片段) {
+        启动程序();
+        ASSERT_EQ(回答询问(测试::答键::确定), 0);
+        const pid_t 更新器 = 更新器进程();
+        ASSERT_GT(更新器, 0);
+        ASSERT_TRUE(等到([&] { return 窗口.有窗口(框标题, 更新器); }, 60s))
+            << 读(根 / "program.log");
+        EXPECT_NE(读(根 / "program.log").find(消息片段), std::string::npos)
+            << 读(根 / "program.log");
+        ASSERT_TRUE(窗口.按键(框标题, 更新器, 测试::答键::确定));
+        EXPECT_EQ(等结束(更新器, 10s), 1);
+        EXPECT_EQ(读(程序), 原程序);
+        EXPECT_FALSE(有临时文件());
+        EXPECT_FALSE(fs::exists(根 / "started"));
+        const pid_t 原 = 重启的程序();
+        ASSERT_GT(原, 0) << "the old program did not come back";
+        EXPECT_NE(读("/proc/" + std::to_string(原) + "/cmdline").find("--after-update"),
+                  std::string::npos);
+        ASSERT_TRUE(等到([&] { return 窗口.有窗口(框标题, 原); }, 60s)) << "told once";
+        EXPECT_TRUE(答到主窗口(原)) << "the old program runs as before";
+    }
+
+    // Answers OK to each box the process shows until its main window is up; false when it does
+    // not come within a minute.
+    bool 答到主窗口(pid_t 进程) {
+        return 等到(
+            [&] {
+                if (窗口.有窗口("宸衡安徽快3全能版", 进程)) {
+                    return true;
+                }
+                if (窗口.有窗口(框标题, 进程)) {
+                    窗口.按键(框标题, 进程, 测试::答键::确定);
+                }
+                return false;
+            },
+            60s);
+    }
+
     bool 有临时文件() const {
         for (const auto& 项 : fs::directory_iterator(目录)) {
             if (项.path().filename().string().find(".new-") != std::string::npos) {
@@ -250,9 +309,9 @@ TEST_F(更新全程, CancelEndsTheProgramAndWritesNothing) {
 }
 
 TEST_F(更新全程, OkHandsOverToTheUpdaterWhichInstallsTheVerifiedBuildAndStartsIt) {
-    if (!fs::exists(根 / "k3-new.sig")) {
-        GTEST_SKIP() << "the updater trusts no test key: configure with -DK3_UPDATE_TEST_KEY=ON";
-    }
+#ifndef K3_UPDATE_TEST_PRIVATE_KEY
+    GTEST_SKIP() << "the updater trusts no test key: configure with -DK3_UPDATE_TEST_KEY=ON";
+#endif
     ASSERT_NO_FATAL_FAILURE(启动服务("1.5"));
     启动程序();
     EXPECT_EQ(回答询问(测试::答键::确定), 0);
@@ -266,17 +325,16 @@ TEST_F(更新全程, OkHandsOverToTheUpdaterWhichInstallsTheVerifiedBuildAndStar
     EXPECT_NE(fs::status(程序).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_FALSE(有临时文件());
     EXPECT_EQ(服务.次数("update"), 1);
-    EXPECT_EQ(服务.次数("update-digest"), 1);
+    EXPECT_EQ(服务.次数("update-manifest"), 1);
     EXPECT_EQ(服务.次数("update-signature"), 1);
 }
 
-// A version with blanks and shell characters reaches the updater as one argument and runs
-// nothing; a digest that does not match leaves the old program as it was.
-TEST_F(更新全程, AWrongDigestIsRefusedWithAMessageAndTheOldProgramStays) {
-    const std::string 版本 = "1.5 $(touch " + (根 / "pwned").string() + ");`touch x`";
-    ASSERT_NO_FATAL_FAILURE(启动服务(版本, {"--fault", "wrong-digest"}));
+// The update address reaches the updater as one argument among five, as the program sent them;
+// a manifest changed on its way is refused, and the old program comes back.
+TEST_F(更新全程, AManifestChangedOnItsWayIsRefusedAndTheOldProgramComesBack) {
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5", {"--fault", "wrong-digest"}));
     启动程序();
-    EXPECT_EQ(回答询问(测试::答键::确定), 0);
+    ASSERT_EQ(回答询问(测试::答键::确定), 0);
     const pid_t 更新器 = 更新器进程();
     ASSERT_GT(更新器, 0);
     // The updater waits on its message box until the user has read it.
@@ -288,34 +346,63 @@ TEST_F(更新全程, AWrongDigestIsRefusedWithAMessageAndTheOldProgramStays) {
     }
     EXPECT_EQ(参数,
               (std::vector<std::string>{
-                  (目录 / "更新器").string(), "宸衡安徽快3全能版", "1.41", 版本,
+                  (目录 / "更新器").string(), "宸衡安徽快3全能版", "1.41", "1.5",
                   "http://127.0.0.1:" + std::to_string(服务.主端口) + "/update/k3-new", 程序名}));
-    EXPECT_NE(读(根 / "program.log").find("校验不符"), std::string::npos) << 读(根 / "program.log");
-    ASSERT_TRUE(窗口.按键(框标题, 更新器, 测试::答键::确定));
-    EXPECT_EQ(等结束(更新器, 10s), 1);
-    EXPECT_EQ(读(程序), 原程序);
-    EXPECT_NE(fs::status(程序).permissions() & fs::perms::owner_exec, fs::perms::none);
-    EXPECT_FALSE(有临时文件());
-    EXPECT_FALSE(fs::exists(根 / "started"));
-    EXPECT_FALSE(fs::exists(根 / "pwned"));
-    EXPECT_FALSE(fs::exists(目录 / "x"));
-}
-
-// A server in the publisher's place serves a build with a matching digest and a signature by its
-// own key: the updater says why it refuses, and the old program stays as it was.
-TEST_F(更新全程, ABuildSignedByAnotherKeyIsRefusedWithAMessageAndTheOldProgramStays) {
-    ASSERT_NO_FATAL_FAILURE(启动服务("1.5", {"--fault", "foreign-signature"}));
-    启动程序();
-    EXPECT_EQ(回答询问(测试::答键::确定), 0);
-    const pid_t 更新器 = 更新器进程();
-    ASSERT_GT(更新器, 0);
-    ASSERT_TRUE(等到([&] { return 窗口.有窗口(框标题, 更新器); }, 60s)) << 读(根 / "program.log");
     EXPECT_NE(读(根 / "program.log").find("签名验证不通过"), std::string::npos)
         << 读(根 / "program.log");
     ASSERT_TRUE(窗口.按键(框标题, 更新器, 测试::答键::确定));
     EXPECT_EQ(等结束(更新器, 10s), 1);
     EXPECT_EQ(读(程序), 原程序);
+    EXPECT_NE(fs::status(程序).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_FALSE(有临时文件());
-    EXPECT_FALSE(fs::exists(根 / "started"));
-    EXPECT_EQ(服务.次数("update-signature"), 1);
+    EXPECT_GT(重启的程序(), 0);
+}
+
+// Each release the publisher did not mean is refused with its own message; the old program stays
+// byte for byte and comes back, running as before.
+TEST_F(更新全程, ABuildSignedByAnotherKeyIsRefusedAndTheOldProgramComesBack) {
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5", {"--fault", "foreign-signature"}));
+    拒绝后原程序回来("签名验证不通过");
+}
+
+TEST_F(更新全程, AnOlderReleaseReplayedIsRefusedAndTheOldProgramComesBack) {
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5", {"--fault", "replayed-build"}));
+    拒绝后原程序回来("拒绝降级");
+}
+
+// The running release announced as newer would install itself over and over; it is refused, and
+// the program it brings back does not start the same update again.
+TEST_F(更新全程, TheSameBuildAnnouncedAsNewerIsRefusedAndNotStartedAgain) {
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5", {"--fault", "same-build"}));
+    拒绝后原程序回来("不是服务器公布的新版本");
+    EXPECT_EQ(服务.次数("update-manifest"), 1) << "the update ran once";
+}
+
+TEST_F(更新全程, AFailedDownloadBringsTheOldProgramBack) {
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5", {"--fault", "fail-download"}));
+    拒绝后原程序回来("无法下载新版本（");
+}
+
+TEST_F(更新全程, A2GiBChunkedDownloadStopsAtTheManifestsSize) {
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5", {"--fault", "chunked-2g"}));
+    拒绝后原程序回来("比发布清单写的大");
+}
+
+// A program folder nobody may write to: the program cannot write out the updater, says so, and
+// goes on starting as it is.
+TEST_F(更新全程, AReadOnlyFolderLeavesTheProgramRunningAsItIs) {
+    ASSERT_NO_FATAL_FAILURE(启动服务("1.5"));
+    测试::只读目录 只读(目录);
+    if (!只读.有效()) {
+        GTEST_SKIP() << "cannot make a folder read-only here";
+    }
+    启动程序();
+    ASSERT_TRUE(等到([this] { return 窗口.有窗口(框标题, 程序进程); }, 60s))
+        << 读(根 / "program.log");
+    // OK on the question, then on the box that says why there is no update.
+    EXPECT_TRUE(答到主窗口(程序进程));
+    EXPECT_FALSE(等结束(程序进程, 0ms)) << "the program runs on";
+    EXPECT_EQ(读(程序), 原程序);
+    EXPECT_FALSE(fs::exists(目录 / "更新器"));
+    EXPECT_EQ(服务.次数("update"), 0);
 }

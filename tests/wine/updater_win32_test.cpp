@@ -1,7 +1,7 @@
 // The updater on Windows against the host's draw service, which serves the stand-in program
-// args_echo.exe as the new build, signed with the build's test key: the steps in-process with the
-// signature checked through CNG, then the updater's own executable, written out from the image a
-// program carries, replacing and starting the program.
+// args_echo.exe as the new build with a release manifest signed with the build's test key: the
+// steps in-process with the signature checked through CNG, then the updater's own executable,
+// written out from the image a program carries, replacing and starting the program.
 #include "platform/file.h"
 #include "platform/path_text.h"
 #include "platform/poll.h"
@@ -78,8 +78,8 @@ TEST_F(更新器测试, ReplacesTheProgramWithTheVerifiedBuildAndStartsIt) {
     }
 }
 
-TEST_F(更新器测试, AWrongDigestLeavesTheOldProgramByteForByte) {
-    ASSERT_TRUE(服务->控制("/fault", "wrong-digest"));
+TEST_F(更新器测试, AlteredBytesLeaveTheOldProgramByteForByte) {
+    ASSERT_TRUE(服务->控制("/fault", "altered-update"));
     EXPECT_EQ(运行(实参()), 1);
     ASSERT_EQ(消息框.记录.size(), 1u);
     EXPECT_NE(消息框.记录[0].文本.find("校验不符"), std::string::npos) << 消息框.记录[0].文本;
@@ -97,10 +97,10 @@ TEST_F(更新器测试, ABuildThePublisherDidNotSignLeavesTheOldProgramByteForBy
         const char* 故障;
         const char* 消息片段;
     } 例表[] = {
-        {"foreign-signature", "签名验证不通过"},
-        {"altered-update", "签名验证不通过"},
-        {"no-signature", "没有发布者的签名"},
-        {"truncated-signature", "格式不正确"},
+        {"foreign-signature", "签名验证不通过"}, {"wrong-digest", "签名验证不通过"},
+        {"no-signature", "没有发布者的签名"},    {"truncated-signature", "格式不正确"},
+        {"replayed-build", "拒绝降级"},          {"same-build", "不是服务器公布的新版本"},
+        {"fail-download", "无法下载新版本（"},   {"chunked-2g", "比发布清单写的大"},
     };
     for (const auto& e : 例表) {
         ASSERT_TRUE(服务->控制("/reset"));

@@ -86,6 +86,14 @@ bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& �
         设置.行数上限 = static_cast<int>(n);
         return true;
     }
+    if (名 == "long-version") {
+        if (有目标 || !要数(1048576, n)) {
+            错误 = 错误.empty() ? "fault long-version takes no target" : 错误;
+            return false;
+        }
+        设置.长版本 = n;
+        return true;
+    }
     if (名 == "delay") {
         if (!要数(600000, n)) {
             return false;
@@ -161,6 +169,16 @@ bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& �
         开关 = &设置.标记期号;
     } else if (名 == "image-page") {
         开关 = &设置.图片页;
+    } else if (名 == "trickle") {
+        开关 = &设置.慢速更新;
+    } else if (名 == "replayed-build") {
+        开关 = &设置.重放旧版;
+    } else if (名 == "same-build") {
+        开关 = &设置.同版更新;
+    } else if (名 == "fail-download") {
+        开关 = &设置.下载失败;
+    } else if (名 == "chunked-2g") {
+        开关 = &设置.无尽下载;
     }
     if (开关 == nullptr) {
         错误 = "unknown fault '" + std::string(名) + "'";
@@ -187,13 +205,20 @@ const char* 故障说明() {
            "  ragged-row               one select_draw row has a sixth field\n"
            "  bad-hex[:T]              `data` is not hex (T: key, init, newestdraw)\n"
            "  no-marker                select_draw sends its table without the nested object\n"
-           "  wrong-digest             the update's .sha256 holds the digest of other bytes\n"
-           "  foreign-signature        the update's .sig is a valid signature by a key made\n"
+           "  wrong-digest             the manifest names the digest of other bytes; its .sig\n"
+           "                           stays the one over the true manifest\n"
+           "  foreign-signature        the manifest's .sig is a valid signature by a key made\n"
            "                           for this run, not the publisher's\n"
-           "  altered-update           the update is served with bytes appended and a .sha256\n"
-           "                           that matches them; the .sig stays the publisher's\n"
-           "  no-signature             the update's .sig answers 404\n"
-           "  truncated-signature      the update's .sig is cut in half\n"
+           "  altered-update           the update is served with its last byte changed; the\n"
+           "                           manifest and its .sig stay the publisher's\n"
+           "  no-signature             the manifest's .sig answers 404\n"
+           "  truncated-signature      the manifest's .sig is cut in half\n"
+           "  trickle                  the update, its manifest and .sig go out a byte a second\n"
+           "  replayed-build           the manifest is an older release's (version 1.3), signed\n"
+           "  same-build               the manifest is the running release's (1.41), signed\n"
+           "  fail-download            the update itself answers status 500\n"
+           "  chunked-2g               the update is 2 GiB of zeros, chunked, with no length\n"
+           "  long-version=N           init announces a version of N digits (N up to 1048576)\n"
            "  markup                   the issues of newestdraw and select_draw carry markup\n"
            "                           (an image of /dev/zero, a big red line)\n"
            "  markup-error[:T]         refuse the call with markup as its message\n"

@@ -25,9 +25,9 @@ struct 故障设置 {
     bool 参差行 = false;       // ragged-row: one select_draw row has a field more
     std::string 坏十六进制;    // bad-hex[:TARGET]: `data` is not hex
     bool 无标记 = false;       // no-marker: select_draw sends its table without nesting it
-    bool 错摘要 = false;       // wrong-digest: the update's ".sha256" names other bytes
+    bool 错摘要 = false;       // wrong-digest: the manifest names other bytes, its ".sig" kept
     bool 外来签名 = false;     // foreign-signature: the ".sig" is by a key made for this run
-    bool 改动更新 = false;     // altered-update: other bytes served, with their own digest
+    bool 改动更新 = false;     // altered-update: other bytes of the same size served
     bool 无签名 = false;       // no-signature: the ".sig" answers 404
     bool 截断签名 = false;     // truncated-signature: the ".sig" loses its second half
     bool 标记期号 = false;     // markup: the issues of newestdraw and select_draw carry markup
@@ -36,9 +36,15 @@ struct 故障设置 {
     std::string 坏号码目标;
     std::optional<std::string> 坏序号; // bad-serial[:TARGET]=TEXT: this serial instead
     std::string 坏序号目标;
-    int 落后期数 = 0;    // older-issue=N: newestdraw and newphase lag N draws behind
-    int 嵌套表格 = 0;    // nested-tables=N: the advert page is N tables, each inside the last
-    bool 图片页 = false; // image-page: the advert page shows images from everywhere
+    int 落后期数 = 0;      // older-issue=N: newestdraw and newphase lag N draws behind
+    int 嵌套表格 = 0;      // nested-tables=N: the advert page is N tables, each inside the last
+    bool 图片页 = false;   // image-page: the advert page shows images from everywhere
+    bool 慢速更新 = false; // trickle: the update's files are sent a byte a second
+    bool 重放旧版 = false; // replayed-build: an older release's signed manifest, version 1.3
+    bool 同版更新 = false; // same-build: the running release's signed manifest, version 1.41
+    bool 下载失败 = false; // fail-download: the build answers status 500
+    bool 无尽下载 = false; // chunked-2g: the build is 2 GiB sent chunked, with no length
+    long 长版本 = 0;       // long-version=N: "version" is N digits
 };
 
 // Switches one fault on ("NAME", "NAME:TARGET", "NAME=VALUE", "NAME:TARGET=VALUE"); false with a

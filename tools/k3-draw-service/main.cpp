@@ -31,11 +31,14 @@ const char* 用法 =
     "  --draws-per-day N     issues per day, 1 to 999 (default 80)\n"
     "  --now EPOCH           stop the clock at this time (seconds since 1970)\n"
     "  --version TEXT        version announced to clients (default 1.41)\n"
-    "  --update-file FILE    the update served at the announced update address, with its\n"
-    "                        SHA-256 at that address + \".sha256\" (default: none, both 404)\n"
-    "  --update-signature SIG  the publisher's signature of the update file (DER, as\n"
-    "                        `openssl dgst -sha256 -sign` writes it), served at the update\n"
-    "                        address + \".sig\" (default: none, 404)\n"
+    "  --update-file FILE    the update served at the announced update address (default:\n"
+    "                        none, 404)\n"
+    "  --update-manifest FILE  its release manifest, served at that address + \".manifest\"\n"
+    "  --update-signature SIG  the publisher's signature of the manifest (DER, as\n"
+    "                        `openssl dgst -sha256 -sign` writes it), at the address + \".sig\"\n"
+    "  --signing-key PEM     without --update-manifest: write the manifest for the announced\n"
+    "                        version and sign it with this private key (tests and demos)\n"
+    "  --update-program NAME the program a written manifest names (default the edition's)\n"
     "  --appid N             application number clients must send (default the edition's)\n"
     "  --fault SPEC          switch a fault on at start; repeatable; see below\n"
     "  --settings FILE       settings file with the shared keys (default: k3-service.conf\n"
@@ -44,7 +47,7 @@ const char* 用法 =
     "default +08:00), whatever the zone of this machine.\n"
     "Interface: POST /appinit.php (primary) or / (fallback) for \"init\", POST /draw.php for\n"
     "\"newestdraw\" and \"select_draw\", GET /newphase.php, GET /advert1.html, and the update at\n"
-    "GET /update/k3-new, /update/k3-new.sha256 and /update/k3-new.sig.\n"
+    "GET /update/k3-new, /update/k3-new.manifest and /update/k3-new.sig.\n"
     "Control (127.0.0.1 only): POST /fault with SPEC as body, POST /reset, GET /stats,\n"
     "GET /calls (the calls since the start or the reset, in order), GET /health. When ready it\n"
     "prints one line: ready primary=P fallback=F control=C\n"
@@ -113,6 +116,23 @@ int main(int argc, char** argv) {
             if (!设置.更新文件) {
                 return 用法错误(错误);
             }
+        } else if (选项 == "--update-manifest") {
+            std::string 错误;
+            设置.更新清单 = k3::读更新文件(std::string(值), 错误, "update manifest");
+            if (!设置.更新清单) {
+                return 用法错误(错误);
+            }
+        } else if (选项 == "--signing-key") {
+            std::string 错误;
+            设置.签名私钥 = k3::读更新文件(std::string(值), 错误, "signing key");
+            if (!设置.签名私钥) {
+                return 用法错误(错误);
+            }
+            if (k3::私钥签名(*设置.签名私钥, "k3").empty()) {
+                return 用法错误("the signing key " + std::string(值) + " is no private key");
+            }
+        } else if (选项 == "--update-program" && !值.empty()) {
+            设置.更新程序名 = 值;
         } else if (选项 == "--update-signature") {
             std::string 错误;
             设置.更新签名 = k3::读更新文件(std::string(值), 错误, "update signature");

@@ -3,6 +3,9 @@
 
 #include "update_release.h"
 
+#include "hash/hash.h"
+#include "update/release_manifest.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -222,7 +225,9 @@ void 类_开奖服务端::改坏(std::string& 开奖号, std::string& 序号, st
         内容["newphase"] = 基址 + "/newphase.php";
         内容["advert1"] = 基址 + "/advert1.html";
         内容["advert2"] = 基址 + "/advert2.html";
-        内容["version"] = 设置_.版本;
+        内容["version"] = 设置_.故障.长版本 > 0
+                              ? std::string(static_cast<std::size_t>(设置_.故障.长版本), '9')
+                              : 设置_.版本;
         内容["proupurl"] = 基址 + 更新文件路径;
         内容["seo"] = "安徽快3 开奖 计划";
         return 成品(函数, 应答("0", "", 封装(内容)));
@@ -324,40 +329,7 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
             std::this_thread::sleep_for(std::chrono::milliseconds(延迟));
         }
     });
-    服务器.Get(更新文件路径, [this](const httplib::Request&, httplib::Response& 回应) {
-        std::lock_guard 守(锁_);
-        记下("update");
-        if (!设置_.更新文件) {
-            回应.status = 404;
-            return;
-        }
-        回应.set_content(所发更新(), "application/octet-stream");
-    });
-    服务器.Get(std::string(更新文件路径) + ".sha256",
-               [this](const httplib::Request&, httplib::Response& 回应) {
-                   std::lock_guard 守(锁_);
-                   记下("update-digest");
-                   if (!设置_.更新文件) {
-                       回应.status = 404;
-                       return;
-                   }
-                   const auto 摘要 = 设置_.故障.错摘要 ? 错误摘要行 : 摘要行;
-                   回应.set_content(摘要(所发更新(), "k3-new"), "text/plain");
-               });
-    服务器.Get(std::string(更新文件路径) + ".sig", [this](const httplib::Request&,
-                                                          httplib::Response& 回应) {
-        std::lock_guard 守(锁_);
-        记下("update-signature");
-        if (!设置_.更新文件 || 设置_.故障.无签名 || (!设置_.更新签名 && !设置_.故障.外来签名)) {
-            回应.status = 404;
-            return;
-        }
-        std::string 签名 = 设置_.故障.外来签名 ? 外来签名(所发更新()) : *设置_.更新签名;
-        if (设置_.故障.截断签名) {
-            签名.resize(签名.size() / 2);
-        }
-        回应.set_content(签名, "application/octet-stream");
-    });
+    登记更新(服务器);
     服务器.Get("/advert1.html", [this](const httplib::Request&, httplib::Response& 回应) {
         long 延迟 = 0;
         {
@@ -396,6 +368,128 @@ void 类_开奖服务端::记下(const std::string& 调用) {
 
 std::string 类_开奖服务端::所发更新() const {
     return 设置_.故障.改动更新 ? 改动的更新(*设置_.更新文件) : *设置_.更新文件;
+}
+
+std::optional<std::string> 类_开奖服务端::真清单() const {
+    if (!设置_.更新文件) {
+        return std::nullopt;
+    }
+    if (设置_.更新清单) {
+        return 设置_.更新清单;
+    }
+    if (!设置_.签名私钥) {
+        return std::nullopt;
+    }
+    const 故障设置& 故障 = 设置_.故障;
+    发布清单 清单;
+    清单.程序 = 设置_.更新程序名;
+    清单.版本 = 故障.重放旧版 ? "1.3" : 故障.同版更新 ? "1.41" : 设置_.版本;
+    清单.大小 = 设置_.更新文件->size();
+    清单.SHA256 = 取SHA256(*设置_.更新文件);
+    return 写发布清单(清单);
+}
+
+std::optional<std::string> 类_开奖服务端::所发清单() const {
+    auto 清单 = 真清单();
+    if (清单 && 设置_.故障.错摘要) {
+        // Another build's digest in place of the true one: what a server in between would send.
+        const auto 处 = 清单->find("sha256=");
+        if (处 != std::string::npos && 处 + 7 + 64 <= 清单->size()) {
+            清单->replace(处 + 7, 64, 取SHA256(*设置_.更新文件 + "tampered"));
+        }
+    }
+    return 清单;
+}
+
+std::optional<std::string> 类_开奖服务端::所发签名() const {
+    const 故障设置& 故障 = 设置_.故障;
+    const auto 清单 = 真清单();
+    if (!清单 || 故障.无签名) {
+        return std::nullopt;
+    }
+    std::string 签名;
+    if (故障.外来签名) {
+        签名 = 外来签名(*清单);
+    } else if (设置_.更新清单) {
+        if (!设置_.更新签名) {
+            return std::nullopt;
+        }
+        签名 = *设置_.更新签名;
+    } else {
+        签名 = 私钥签名(*设置_.签名私钥, *清单);
+    }
+    if (故障.截断签名) {
+        签名.resize(签名.size() / 2);
+    }
+    return 签名;
+}
+
+namespace {
+
+// Sends the body a byte a second, as a server at the end of a bad line would.
+void 慢慢发(httplib::Response& 回应, std::string 正文, const char* 类型) {
+    回应.set_chunked_content_provider(类型, [正文 = std::move(正文), 已发 = std::size_t{0}](
+                                                std::size_t, httplib::DataSink& 出) mutable {
+        if (已发 >= 正文.size()) {
+            出.done();
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return 出.write(正文.data() + 已发++, 1);
+    });
+}
+
+// 2 GiB of zeros without a length: only a cap checked while receiving stops it.
+void 无尽地发(httplib::Response& 回应) {
+    回应.set_chunked_content_provider("application/octet-stream",
+                                      [块 = std::string(65536, '\0'), 已发 = std::uint64_t{0}](
+                                          std::size_t, httplib::DataSink& 出) mutable {
+                                          if (已发 >= (2ull << 30)) {
+                                              出.done();
+                                              return true;
+                                          }
+                                          已发 += 块.size();
+                                          return 出.write(块.data(), 块.size());
+                                      });
+}
+
+} // namespace
+
+void 类_开奖服务端::登记更新(httplib::Server& 服务器) {
+    const auto 发 = [this](httplib::Response& 回应, const std::optional<std::string>& 正文,
+                           const char* 类型) {
+        if (!正文) {
+            回应.status = 404;
+        } else if (设置_.故障.慢速更新) {
+            慢慢发(回应, *正文, 类型);
+        } else {
+            回应.set_content(*正文, 类型);
+        }
+    };
+    服务器.Get(更新文件路径, [this, 发](const httplib::Request&, httplib::Response& 回应) {
+        std::lock_guard 守(锁_);
+        记下("update");
+        if (设置_.更新文件 && 设置_.故障.下载失败) {
+            回应.status = 500;
+        } else if (设置_.更新文件 && 设置_.故障.无尽下载) {
+            无尽地发(回应);
+        } else {
+            发(回应, 设置_.更新文件 ? std::optional(所发更新()) : std::nullopt,
+               "application/octet-stream");
+        }
+    });
+    服务器.Get(std::string(更新文件路径) + ".manifest",
+               [this, 发](const httplib::Request&, httplib::Response& 回应) {
+                   std::lock_guard 守(锁_);
+                   记下("update-manifest");
+                   发(回应, 所发清单(), "text/plain; charset=utf-8");
+               });
+    服务器.Get(std::string(更新文件路径) + ".sig",
+               [this, 发](const httplib::Request&, httplib::Response& 回应) {
+                   std::lock_guard 守(锁_);
+                   记下("update-signature");
+                   发(回应, 所发签名(), "application/octet-stream");
+               });
 }
 
 void 类_开奖服务端::登记控制() {

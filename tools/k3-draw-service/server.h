@@ -29,8 +29,14 @@ struct 服务端设置 {
     // The update served at the address announced as "proupurl"; without one that address and
     // its digest answer 404, so that an update offered by mistake replaces nothing.
     std::optional<std::string> 更新文件;
-    // The publisher's signature of the update, served at its address + ".sig"; 404 without one.
+    // The release manifest served at the update's address + ".manifest" and the publisher's
+    // signature over it at the address + ".sig", as a publisher made them; 404 without them.
+    std::optional<std::string> 更新清单;
     std::optional<std::string> 更新签名;
+    // A private key (PEM) the service writes and signs the manifest with itself, for the program
+    // 更新程序名 at the announced version, when no manifest is given.
+    std::optional<std::string> 签名私钥;
+    std::string 更新程序名 = "宸衡安徽快3计划全能版";
     std::string 传输密钥;
     std::int64_t 应答因子 = 0;
     赛程设置 赛程;
@@ -72,6 +78,11 @@ private:
     // `函数`.
     void 改坏(std::string& 开奖号, std::string& 序号, std::string_view 函数) const;
     std::string 所发更新() const; // the update file as the faults have it served; needs 锁_
+    // The manifest and its signature as the faults have them served; nothing for 404. Need 锁_.
+    std::optional<std::string> 所发清单() const;
+    std::optional<std::string> 所发签名() const;
+    std::optional<std::string> 真清单() const; // the publisher's manifest
+    void 登记更新(httplib::Server& 服务器);
 
     服务端设置 设置_;
     std::mutex 锁_; // guards everything below and the fault switches in 设置_

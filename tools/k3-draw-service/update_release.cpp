@@ -1,7 +1,6 @@
 // Reading the published update and writing its digest line.
 #include "update_release.h"
 
-#include "hash/hash.h"
 #include "platform/file.h"
 
 namespace k3 {
@@ -15,17 +14,13 @@ std::optional<std::string> 读更新文件(const std::string& 路径, std::strin
     return 字节;
 }
 
-std::string 摘要行(std::string_view 字节, std::string_view 文件名) {
-    return 取SHA256(字节) + "  " + std::string(文件名) + "\n";
-}
-
-std::string 错误摘要行(std::string_view 字节, std::string_view 文件名) {
-    // Well formed, so that a client gets as far as comparing it.
-    return 摘要行(std::string(字节) + "tampered", 文件名);
-}
-
 std::string 改动的更新(std::string_view 字节) {
-    return std::string(字节) + "altered";
+    std::string 改动(字节);
+    if (改动.empty()) {
+        return "altered";
+    }
+    改动.back() = static_cast<char>(改动.back() ^ 0x01);
+    return 改动;
 }
 
 } // namespace k3

@@ -18,8 +18,8 @@ namespace k3 {
     return {std::nullopt, "更新失败：新版本的签名文件格式不正确或不完整，原程序未改动。"};
 }
 
-std::optional<std::string> 签名问题(HTTP平台& 网络, const std::string& 地址,
-                                    std::string_view 新程序, std::span<const 签名公钥> 公钥表) {
+std::optional<std::string> 签名问题(HTTP平台& 网络, const std::string& 地址, std::string_view 清单,
+                                    std::span<const 签名公钥> 公钥表) {
     HTTP设置 设置;
     设置.应答上限 = 签名文件上限;
     HTTP请求 请求;
@@ -35,9 +35,9 @@ std::optional<std::string> 签名问题(HTTP平台& 网络, const std::string& �
     if (!文件.签名) {
         return 文件.问题;
     }
-    if (!签名有效(新程序, *文件.签名, 公钥表)) {
+    if (!签名有效(清单, *文件.签名, 公钥表)) {
         return "更新失败：新版本的签名验证不通过：它不是发布者的密钥所签，或所签的不是下载到的"
-               "这些字节，原程序未改动。";
+               "发布清单，原程序未改动。";
     }
     return std::nullopt;
 }

@@ -25,9 +25,9 @@ struct 签名文件 {
 // The signature in a ".sig" file's bytes, or why there is none: empty, too long, not DER.
 签名文件 读签名文件(std::string_view 字节);
 
-// Fetches `地址` + ".sig" and checks it over `新程序`. Nothing when one of the keys signed exactly
-// these bytes; otherwise the message for the user.
-std::optional<std::string> 签名问题(HTTP平台& 网络, const std::string& 地址,
-                                    std::string_view 新程序, std::span<const 签名公钥> 公钥表);
+// Fetches `地址` + ".sig" and checks it over `清单`, the release manifest's bytes. Nothing when one
+// of the keys signed exactly these bytes; otherwise the message for the user.
+std::optional<std::string> 签名问题(HTTP平台& 网络, const std::string& 地址, std::string_view 清单,
+                                    std::span<const 签名公钥> 公钥表);
 
 } // namespace k3

@@ -16,6 +16,10 @@ int 运行更新器(const std::vector<std::string>& 实参, const std::string& �
     const auto 结果 = 执行更新(*参数, 目录, 网络, 系统, 公钥表);
     if (!结果.成功) {
         消息框.提示(结果.消息, 消息图标::错误);
+        // Once the user has read why, the program they had comes back and runs as before.
+        if (结果.重启原程序) {
+            系统.启动分离(目录 + "/" + 参数->程序文件名, {std::string(更新后参数), 参数->新版本});
+        }
         return 1;
     }
     return 0;

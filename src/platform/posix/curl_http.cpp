@@ -114,6 +114,11 @@ public:
             请求.限时毫秒 > 0 ? std::min(请求.限时毫秒, 设置_.总超时毫秒) : 设置_.总超时毫秒;
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, 限时);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(设置_.连接超时毫秒, 限时));
+        if (设置_.最低速率 > 0 && 设置_.低速时长毫秒 > 0) {
+            curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 设置_.最低速率);
+            // libcurl counts whole seconds: round up so the bound is never tighter than asked.
+            curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, (设置_.低速时长毫秒 + 999) / 1000);
+        }
         curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(设置_.应答上限));
         curl_easy_setopt(h, CURLOPT_HTTPHEADER, 头表);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, 接收);
@@ -129,6 +134,7 @@ public:
         const CURLcode 结果 = 运行(h);
         curl_slist_free_all(头表);
         if (结果 != CURLE_OK || 状态.超限) {
+            应答.超限 = 状态.超限 || 结果 == CURLE_FILESIZE_EXCEEDED;
             return 应答;
         }
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &应答.状态);

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+
 namespace k3 {
 namespace {
 
@@ -65,6 +68,77 @@ std::optional<std::string> 读整个文件(const std::string& 路径) {
         }
         内容.append(块, 读到);
     }
+}
+
+std::optional<std::string> 读普通文件(const std::string& 路径, std::size_t 上限) {
+    文件句柄 文件(CreateFileW(宽化(路径).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER 大小{};
+    // A pipe or a device is no settings file: only what lies on a disk is read.
+    if (!文件.有效() || GetFileType(文件.get()) != FILE_TYPE_DISK ||
+        !GetFileSizeEx(文件.get(), &大小) ||
+        static_cast<unsigned long long>(大小.QuadPart) > 上限) {
+        return std::nullopt;
+    }
+    std::string 内容;
+    char 块[4096];
+    for (;;) {
+        DWORD 读到 = 0;
+        if (!ReadFile(文件.get(), 块, sizeof 块, &读到, nullptr) || 内容.size() + 读到 > 上限) {
+            return std::nullopt;
+        }
+        if (读到 == 0) {
+            return 内容;
+        }
+        内容.append(块, 读到);
+    }
+}
+
+// Links are rare on Windows and ReplaceFileW writes through none of them: the path is the file.
+std::string 链接终点(const std::string& 路径) {
+    return 路径;
+}
+
+bool 是只读文件(const std::string& 路径) {
+    const DWORD 属性 = GetFileAttributesW(宽化(路径).c_str());
+    return 属性 != INVALID_FILE_ATTRIBUTES && (属性 & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+           (属性 & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+void 清除残留临时文件(const std::string& 路径) {
+    const std::wstring 前缀 = 宽化(路径) + L".new-";
+    const auto 斜杠 = 前缀.find_last_of(L"\\/");
+    const std::wstring 目录 = 斜杠 == std::wstring::npos ? L"" : 前缀.substr(0, 斜杠 + 1);
+    WIN32_FIND_DATAW 项;
+    HANDLE 查找 = FindFirstFileW((前缀 + L"*").c_str(), &项);
+    if (查找 == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    const std::wstring 名前缀 = 前缀.substr(目录.size());
+    do {
+        const std::wstring 名(项.cFileName);
+        const std::wstring 号 = 名.substr(std::min(名.size(), 名前缀.size()));
+        if (号.empty() || 号.size() > 9 ||
+            号.find_first_not_of(L"0123456789") != std::wstring::npos) {
+            continue;
+        }
+        const DWORD 进程号 = static_cast<DWORD>(std::stoul(号));
+        HANDLE 进程 = 进程号 == GetCurrentProcessId()
+                          ? nullptr
+                          : OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, 进程号);
+        DWORD 退出码 = 0;
+        const bool 在运行 =
+            进程号 == GetCurrentProcessId() ||
+            (进程 != nullptr && GetExitCodeProcess(进程, &退出码) && 退出码 == STILL_ACTIVE);
+        if (进程 != nullptr) {
+            CloseHandle(进程);
+        }
+        if (!在运行) {
+            DeleteFileW((目录 + 名).c_str());
+        }
+    } while (FindNextFileW(查找, &项));
+    FindClose(查找);
 }
 
 bool 路径存在(const std::string& 路径) {

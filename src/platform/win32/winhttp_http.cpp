@@ -207,7 +207,7 @@ public:
             return 应答;
         }
         std::string 正文;
-        if (!读正文(r, 截止, 正文)) {
+        if (!读正文(r, 截止, 正文, 应答.超限)) {
             return 应答;
         }
         应答.成功 = true;
@@ -273,13 +273,31 @@ private:
 
     // Reads the body within the deadline and the size cap; each wait for data gets only the time
     // that is left, so that a slow sender cannot stretch the request.
-    bool 读正文(HINTERNET r, 时钟::time_point 截止, std::string& 正文) const {
+    // WinHTTP has no lower bound on the rate as libcurl has: the body is measured in windows of
+    // 低速时长毫秒, and one that brought less than the rate asks for ends the request.
+    bool 读正文(HINTERNET r, 时钟::time_point 截止, std::string& 正文, bool& 超限) const {
+        const bool 限速 = 设置_.最低速率 > 0 && 设置_.低速时长毫秒 > 0;
+        const auto 时长 = std::chrono::milliseconds(设置_.低速时长毫秒);
+        const auto 窗口应得 = static_cast<std::size_t>(设置_.最低速率) *
+                              static_cast<std::size_t>(设置_.低速时长毫秒) / 1000;
+        auto 窗口起点 = 时钟::now();
+        std::size_t 窗口起长 = 正文.size();
         for (;;) {
             const long 余 = 剩余毫秒(截止);
             if (余 <= 0) {
                 return false;
             }
-            DWORD 限时 = static_cast<DWORD>(余);
+            if (限速) {
+                const auto 现在 = 时钟::now();
+                if (现在 - 窗口起点 >= 时长) {
+                    if (正文.size() - 窗口起长 < 窗口应得) {
+                        return false;
+                    }
+                    窗口起点 = 现在;
+                    窗口起长 = 正文.size();
+                }
+            }
+            DWORD 限时 = static_cast<DWORD>(限速 ? std::min(余, 设置_.低速时长毫秒) : 余);
             WinHttpSetOption(r, WINHTTP_OPTION_RECEIVE_TIMEOUT, &限时, sizeof 限时);
             DWORD 可读 = 0;
             if (!WinHttpQueryDataAvailable(r, &可读)) {
@@ -289,6 +307,7 @@ private:
                 return true;
             }
             if (正文.size() + 可读 > 设置_.应答上限) {
+                超限 = true;
                 return false;
             }
             const std::size_t 旧长 = 正文.size();

@@ -13,6 +13,14 @@
 #ifdef _WIN32
 #include <memory>
 #include <windows.h>
+#else
+#include <chrono>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 #endif
 
 using namespace k3;
@@ -105,5 +113,86 @@ TEST_F(INI夹具, HidingLeavesHiddenAloneSoAReadOnlyFileCanStillBeSaved) {
     EXPECT_TRUE(ini.写文本(路径, 节, "公式期数", "1"));
     EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "1");
     EXPECT_FALSE(ini.隐藏(目录.文件("无此文件.ini")));
+}
+#endif
+
+// Notepad saves UTF-8, with a byte-order mark or without: the user's values are read, and a
+// write replaces the key in the same section, the whole file then GBK again.
+TEST_F(INI夹具, ReadsUtf8AsTheUserSavedItAndWritesItBackAsGbkInPlace) {
+    const std::string 文本 = std::string("[") + 节 + "]\r\n公式期数=2\r\n群发结束语=祝大家中奖\r\n";
+    for (const std::string 标记 : {"", "\xEF\xBB\xBF"}) {
+        写入(标记 + 文本);
+        EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "2") << 标记.size();
+        EXPECT_EQ(ini.读文本(路径, 节, "群发结束语", ""), "祝大家中奖") << 标记.size();
+        ASSERT_TRUE(ini.写文本(路径, 节, "公式期数", "1"));
+        EXPECT_EQ(读出(),
+                  转GBK(std::string("[") + 节 + "]\r\n公式期数=1\r\n群发结束语=祝大家中奖\r\n"))
+            << 标记.size();
+    }
+    // The section's GBK bytes do not pass for UTF-8, so a GBK file is read as GBK.
+    写入(转GBK(文本));
+    EXPECT_EQ(ini.读文本(路径, 节, "群发结束语", ""), "祝大家中奖");
+}
+
+#ifndef _WIN32
+TEST_F(INI夹具, AReadOnlyFileIsNeverReplacedAndTheUserIsToldOnce) {
+    std::vector<std::string> 消息;
+    类_INI文件 带提示([&](const std::string& m) { 消息.push_back(m); });
+    写入(转GBK(std::string("[") + 节 + "]\r\n公式期数=2\r\n"));
+    const std::string 原样 = 读出();
+    fs::permissions(文本路径(路径), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(带提示.写文本(路径, 节, "公式期数", "1"));
+    EXPECT_FALSE(带提示.写多项(路径, 节, {{"计划员", "超神计划"}, {"已选玩法", ""}}));
+    EXPECT_EQ(读出(), 原样);
+    EXPECT_EQ(带提示.读文本(路径, 节, "公式期数", "3"), "2");
+    EXPECT_EQ(消息, std::vector<std::string>{std::string(配置只读消息)});
+}
+
+TEST_F(INI夹具, ALinkStaysALinkAndItsFileIsWritten) {
+    const std::string 目标 = 目录.文件("真的配置.ini");
+    std::ofstream(文本路径(目标), std::ios::binary) << "[a]\r\nx=1\r\n";
+    fs::create_symlink("真的配置.ini", 文本路径(路径));
+    ASSERT_TRUE(ini.写文本(路径, "a", "y", "2"));
+    EXPECT_TRUE(fs::is_symlink(文本路径(路径)));
+    EXPECT_EQ(读出(), "[a]\r\nx=1\r\ny=2\r\n");
+    // A link to a file not yet there creates that file.
+    fs::remove(文本路径(目标));
+    ASSERT_TRUE(ini.写文本(路径, "a", "z", "3"));
+    EXPECT_TRUE(fs::is_symlink(文本路径(路径)));
+    EXPECT_EQ(读出(), "[a]\r\nz=3\r\n");
+}
+
+// A FIFO named like the file would hold a plain open() until something writes to it.
+TEST_F(INI夹具, AFifoIsNeitherWaitedOnNorReplaced) {
+    ASSERT_EQ(::mkfifo(路径.c_str(), 0644), 0);
+    EXPECT_EQ(ini.读文本(路径, 节, "公式期数", "3"), "3");
+    EXPECT_FALSE(ini.写文本(路径, 节, "公式期数", "1"));
+    EXPECT_TRUE(fs::is_fifo(文本路径(路径)));
+}
+
+// Two settings go in one replacement: a writer killed at any moment leaves both old or both new,
+// and the temporary files the killed writers left are cleared by the next write.
+TEST_F(INI夹具, AWriterKilledBetweenTwoSettingsLeavesBothOrNeither) {
+    ASSERT_TRUE(ini.写多项(路径, 节, {{"计划员", "甲"}, {"已选玩法", "甲"}}));
+    for (int 次 = 0; 次 < 20; ++次) {
+        const pid_t 子 = ::fork();
+        ASSERT_GE(子, 0);
+        if (子 == 0) {
+            类_INI文件 写者;
+            for (int i = 0;; ++i) {
+                const char* 名 = i % 2 == 0 ? "乙" : "甲";
+                写者.写多项(路径, 节, {{"计划员", 名}, {"已选玩法", 名}});
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 次 * 300));
+        ::kill(子, SIGKILL);
+        ::waitpid(子, nullptr, 0);
+        const std::string 计划员 = ini.读文本(路径, 节, "计划员", "");
+        EXPECT_TRUE(计划员 == "甲" || 计划员 == "乙") << 计划员;
+        EXPECT_EQ(ini.读文本(路径, 节, "已选玩法", ""), 计划员);
+    }
+    类_INI文件 后来者;
+    ASSERT_TRUE(后来者.写文本(路径, 节, "公式期数", "2"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(目录.路径), fs::directory_iterator()), 1);
 }
 #endif

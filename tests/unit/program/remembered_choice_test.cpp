@@ -19,6 +19,7 @@ struct 选择夹具 : ::testing::Test {
 
 TEST_F(选择夹具, WhatIsWrittenIsReadBackInItsOrder) {
     写选择(配置, 位置, "超神计划", {"独胆定1码", "和值大小"});
+    EXPECT_EQ(配置.写入次数, 1) << "the planner and the plays go into the file together";
     EXPECT_EQ(配置.读文本(路径, "快3", 已选玩法键, ""), "独胆定1码,和值大小");
     EXPECT_EQ(读计划员(配置, 位置, 计划员), "超神计划");
     EXPECT_EQ(读已选玩法(配置, 位置, 玩法), (std::vector<std::string>{"独胆定1码", "和值大小"}));
