@@ -8,12 +8,14 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_tray.h"
 #include "tests/gui/program_harness.h"
 #include "tests/service/service_process.h"
 
@@ -117,6 +119,22 @@ TEST(消息框, TakesNoTextAsMarkup) {
     });
     类_Qt消息框().提示("失败：" + 标记, 消息图标::无);
     EXPECT_TRUE(看过);
+}
+
+TEST(托盘提示, ShowsATextThatLooksLikeMarkupAsWritten) {
+    应用();
+    for (const std::string& 文本 : {"宸衡安徽快3全能版\n第" + 标记 + "期", 标记 + "\n第2期",
+                                    std::string("第040期 开奖 1,2,3")}) {
+        const QString 提示 = 提示文本(文本);
+        // Qt takes what looks like markup as rich text: then it must show the text as it is.
+        QString 所见 = 提示;
+        if (Qt::mightBeRichText(提示)) {
+            QTextDocument 文档;
+            文档.setHtml(提示);
+            所见 = 文档.toPlainText();
+        }
+        EXPECT_EQ(所见.toStdString(), 文本);
+    }
 }
 
 TEST_F(敌意夹具, DrawsThatCannotBeAreNotShownKeptOrBroadcast) {

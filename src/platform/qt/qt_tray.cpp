@@ -15,18 +15,22 @@ namespace k3 {
 
 类_Qt托盘::~类_Qt托盘() = default;
 
-bool 类_Qt托盘::可用() {
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-void 类_Qt托盘::置提示(std::string_view 文本) {
+QString 提示文本(std::string_view 文本) {
     // Qt shows a tooltip that looks like markup as rich text; such a text is handed over as the
     // rich text that shows it as it is. (Qt's own notice window sets its texts as plain text.)
     QString 提示 = 到Q文本(文本);
     if (Qt::mightBeRichText(提示)) {
         提示 = Qt::convertFromPlainText(提示, Qt::WhiteSpacePre);
     }
-    图标_->setToolTip(提示);
+    return 提示;
+}
+
+bool 类_Qt托盘::可用() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void 类_Qt托盘::置提示(std::string_view 文本) {
+    图标_->setToolTip(提示文本(文本));
 }
 
 QSystemTrayIcon* 类_Qt托盘::图标() const {

@@ -25,4 +25,7 @@ private:
     std::unique_ptr<QSystemTrayIcon> 图标_;
 };
 
+// A tooltip's text as Qt is to be given it: shown as written, markup or not.
+QString 提示文本(std::string_view 文本);
+
 } // namespace k3
