@@ -3,6 +3,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace k3 {
 
@@ -11,28 +14,35 @@ namespace {
 constexpr int 行名宽 = 96;
 constexpr int 列名高 = 24;
 constexpr int 格宽 = 64;
-constexpr int 格高 = 22;
-
-// Red for a plan that never hits through yellow to green for one that always does; grey where
-// nothing closed, so an empty cell never reads as a poor one.
-QColor 格颜色(double 比例) {
-    if (比例 < 0) {
-        return QColor(0xe0, 0xe0, 0xe0);
-    }
-    return QColor::fromHsv(static_cast<int>(比例 * 120.0 + 0.5), 150, 240);
-}
+constexpr int 格高 = 27;
 
 } // namespace
+
+// Chance shows as white, so that a play's odds alone never read as a planner's skill; grey
+// where nothing closed, so an empty cell never reads as a poor one.
+QColor HeatMap::格颜色(double 差值) {
+    if (std::isnan(差值)) {
+        return QColor(0xd8, 0xd8, 0xd8);
+    }
+    const double 强 = std::clamp(std::abs(差值) / 0.25, 0.0, 1.0);
+    const int 饱和 = static_cast<int>(强 * 170.0 + 0.5);
+    return QColor::fromHsv(差值 >= 0 ? 120 : 0, 饱和, 250);
+}
+
+QColor HeatMap::格颜色(int 行, int 列) const {
+    const auto 序 = static_cast<std::size_t>(行 * 列数() + 列);
+    return 格颜色(序 < 差值_.size() ? 差值_[序] : std::numeric_limits<double>::quiet_NaN());
+}
 
 HeatMap::HeatMap(QWidget* 父) : QWidget(父) {
     setMouseTracking(false);
 }
 
-void HeatMap::置数据(QStringList 行名, QStringList 列名, std::vector<double> 比例,
+void HeatMap::置数据(QStringList 行名, QStringList 列名, std::vector<double> 差值,
                      QStringList 文本) {
     行名_ = std::move(行名);
     列名_ = std::move(列名);
-    比例_ = std::move(比例);
+    差值_ = std::move(差值);
     文本_ = std::move(文本);
     updateGeometry();
     update();
@@ -63,10 +73,9 @@ void HeatMap::paintEvent(QPaintEvent*) {
         画.drawText(QRect(4, 列名高 + 行 * 格高, 行名宽 - 8, 格高),
                     Qt::AlignVCenter | Qt::AlignLeft, 行名_[行]);
         for (int 列 = 0; 列 < 列数(); ++列) {
-            const auto 序 = static_cast<std::size_t>(行 * 列数() + 列);
             const QRect 格 = 格矩形(行, 列);
-            画.fillRect(格, 格颜色(序 < 比例_.size() ? 比例_[序] : -1.0));
-            画.setPen(QColor(0xff, 0xff, 0xff));
+            画.fillRect(格, 格颜色(行, 列));
+            画.setPen(QColor(0xc0, 0xc0, 0xc0));
             画.drawRect(格.adjusted(0, 0, -1, -1));
             画.setPen(QColor(0x20, 0x20, 0x20));
             画.drawText(格, Qt::AlignCenter, 格文本(行, 列));

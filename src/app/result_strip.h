@@ -20,6 +20,9 @@ public:
     // Where the mark of the `序`th result is painted at the widget's present width.
     QRect 标记矩形(std::size_t 序) const;
     QSize sizeHint() const override;
+    // As tall as the marks' rows at that width, so that a scroll area around it can show them all.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int 宽) const override;
 
 protected:
     void paintEvent(QPaintEvent* 事件) override;

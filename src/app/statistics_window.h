@@ -1,16 +1,23 @@
-// The statistics window: the current planner's records per play, every planner's hit rates as a
-// heat map, and the selected play's results as a strip; it follows the history as it grows.
+// The statistics window: for a chosen range of draws, the current planner's records per play
+// beside the chance of each, every planner's hit rates against chance as a heat map, and the
+// selected play's results as a strip; it follows the history as it grows.
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QString>
 #include <QTableWidget>
 #include <QWidget>
 #include <cstddef>
+#include <map>
 #include <string>
 
+#include "app/background_thread.h"
 #include "app/heat_map.h"
 #include "app/result_strip.h"
+#include "program/chance.h"
 #include "program/plan_statistics.h"
 
 namespace k3 {
@@ -23,33 +30,56 @@ class StatisticsWindow : public QWidget {
 public:
     StatisticsWindow(类_应用上下文& 上下文, QWidget* 父);
 
-    // Reads the records again from the engine and the history; the heat map is recomputed only
-    // when the history or the period counts changed since it was last filled.
+    // Reads the records again. Over 最近50期 the table is the program's engine's and the heat map
+    // is recomputed when the history or the period counts changed; over another range every plan
+    // is recomputed over the range's draws on the window's own thread, and shown when done.
     void 刷新();
     QString 选中玩法() const { return 选中玩法_; }
+    // How many times the figures of a range were shown: a test waits for a recomputation.
+    int 已显示次数() const { return 已显示次数_; }
 
 signals:
     // A heat-map cell was clicked: the main window switches to this planner and play.
     void planChosen(const QString& 计划员, const QString& 玩法);
 
 private:
+    bool 在看近期() const;
+    // The records of the current planner's plays: the engine's, or the range's heat-map column.
+    std::vector<玩法战绩> 当前战绩() const;
+    void 换范围();
+    void 请求重算(); // for a range other than 最近50期
     void 填表格();
     void 填热图();
     void 填结果条();
     void 表格选中变化();
     void 热图被点击(int 行, int 列);
+    void 导出被点击();
+    // The chance of a cycle of this play hitting, or below 0 for a play the engine does not have.
+    double 期望命中率(const std::string& 玩法) const;
+    std::string 表格CSV() const;
 
     类_应用上下文& 上下文_;
+    QComboBox* 组合框_范围;
+    QLabel* 标签_范围;
     QLabel* 标签_说明;
+    QPushButton* 按钮_导出;
+    QLabel* 标签_导出;
     QTableWidget* 表格_战绩;
     HeatMap* 热图_命中率;
     QLabel* 标签_结果条;
+    QScrollArea* 结果条区;
     ResultStrip* 结果条;
     QString 选中玩法_;
     热图数据 热图_;
-    // What the heat map was computed from: the history's size and newest issue, the periods.
+    // What the heat map was computed from: the range, the history's size and newest issue, the
+    // periods.
     std::string 热图依据_;
+    unsigned 请求号_ = 0;
+    int 已显示次数_ = 0;
     bool 正在填表_ = false;
+    // Each play's chance, worked out once from its predictor.
+    mutable std::map<std::string, 类_命中机会> 机会_;
+    类_后台线程 线程_;
 };
 
 } // namespace k3
