@@ -1,17 +1,40 @@
 // Fuzzes what the group-send window reads back from the settings file: the closing text with its
-// escaped full form, and the chat-window class list. The input is the full form, then after a NUL
-// byte the first line as the file holds them.
+// escaped full form, the closing text written and read back, and the chat-window class list. The
+// input is the full form, then after a NUL byte the first line as the file holds them.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "broadcast/chat_classes.h"
 #include "broadcast/group_send_settings.h"
+#include "platform/ini_file.h"
 #include "tests/fakes/memory_ini.h"
+#include "text/gbk.h"
 #include "text/utf8.h"
+
+namespace {
+
+// One scratch file per fuzzing process, removed when it ends.
+struct 临时文件 {
+    临时文件() {
+        char 模板[] = "/tmp/k3-closing-fuzz-XXXXXX";
+        const int fd = mkstemp(模板);
+        if (fd < 0) {
+            std::abort();
+        }
+        close(fd);
+        路径 = 模板;
+    }
+    ~临时文件() { std::remove(路径.c_str()); }
+    std::string 路径;
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* 数据, std::size_t 长度) {
     const std::string_view 文本(reinterpret_cast<const char*>(数据), 长度);
@@ -27,12 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* 数据, std::size_t �
     }
     (void)k3::读结束语(配置, 位置);
 
-    // Whatever the user types as a closing text comes back as it was.
+    // Whatever the user types as a closing text comes back from the file as it was, where GBK
+    // can hold it.
+    static const 临时文件 文件;
     const std::string 原文 = k3::规整UTF8(文本, "?");
-    k3::fakes::类_内存配置 新配置;
-    k3::写结束语(新配置, 位置, 原文);
-    if (!原文.empty() && k3::读结束语(新配置, 位置) != 原文) {
-        std::abort();
+    if (!原文.empty() && 原文.find('\0') == std::string::npos &&
+        k3::转UTF8(k3::转GBK(原文)) == 原文) {
+        std::remove(文件.路径.c_str());
+        k3::类_INI文件 ini;
+        const k3::群发设置位置 文件位置{文件.路径, "宸衡"};
+        k3::写结束语(ini, 文件位置, 原文);
+        if (k3::读结束语(ini, 文件位置) != 原文) {
+            std::abort();
+        }
     }
 
     const auto 类名表 = k3::解析聊天窗口类名表(文本);
