@@ -203,12 +203,16 @@ TEST_F(敌意夹具, AnOlderIssueIsIgnoredUntilTheServiceCatchesUp) {
 }
 
 TEST_F(敌意夹具, NestedTablesNeitherFreezeNorCrashTheAdvertBox) {
-    for (const char* 深度 : {"nested-tables=50", "nested-tables=5000"}) {
+    // 100000 deep is a 3 MB page, past what the box reads of one.
+    for (const char* 深度 : {"nested-tables=50", "nested-tables=5000", "nested-tables=100000"}) {
         SCOPED_TRACE(深度);
+        应用();
         心跳 节拍;
         启动({深度});
         auto* 框 = 控件<QTextBrowser>(*程序_->窗口, "超文本浏览框1");
-        ASSERT_TRUE(等到([&] { return 框->toPlainText().contains("深处"); }, 20000));
+        ASSERT_TRUE(等到([&] { return 框->toPlainText().contains("模拟数据"); }, 20000));
+        EXPECT_EQ(框->toPlainText().contains("深处"),
+                  std::string_view(深度) != "nested-tables=100000");
         // A click answers at once.
         const std::string 原文 =
             控件<QPlainTextEdit>(*程序_->窗口, "编辑框_计划")->toPlainText().toStdString();
