@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -24,7 +25,8 @@ using namespace k3::gui;
 
 namespace {
 
-// The archive's rows, issue to numbers, read as a user's SQLite tool reads them.
+// The archive's rows, issue to numbers, read as a user's SQLite tool reads them; none before the
+// archive's thread has made the file and its table.
 std::map<std::string, std::string> 档案内容(const std::filesystem::path& 文件) {
     std::map<std::string, std::string> 表;
     sqlite3* 库 = nullptr;
@@ -36,8 +38,6 @@ std::map<std::string, std::string> 档案内容(const std::filesystem::path& 文
             表[reinterpret_cast<const char*>(sqlite3_column_text(句, 0))] =
                 reinterpret_cast<const char*>(sqlite3_column_text(句, 1));
         }
-    } else {
-        ADD_FAILURE() << sqlite3_errmsg(库);
     }
     sqlite3_finalize(句);
     sqlite3_close(库);
@@ -100,10 +100,10 @@ protected:
     static bool 等到最新(程序实例& 程序) {
         return 等到(
             [&] {
-                const auto 服务 = 服务的开奖();
+                const auto 真实 = 服务的开奖();
                 const auto& 历史 = 程序.上下文->刷新周期->历史();
-                return !服务.empty() && !历史.empty() &&
-                       服务.rbegin()->first == 历史.front().期号前缀 + 历史.front().期号;
+                return !真实.empty() && !历史.empty() &&
+                       真实.rbegin()->first == 历史.front().期号前缀 + 历史.front().期号;
             },
             20000);
     }
@@ -153,9 +153,25 @@ TEST_F(档案夹具, HoldsEveryDrawTheServiceMadeOnceAcrossAStartAGapAndARestart
     ASSERT_TRUE(等到最新(*程序));
     ASSERT_TRUE(等到([&] { return 档案内容(文件).size() == 服务的开奖().size(); }, 20000));
     ASSERT_TRUE(等存完(*程序));
-    EXPECT_EQ(档案内容(文件), 服务的开奖());
-    EXPECT_EQ(行数(文件), 服务的开奖().size());
+    const auto 真实 = 服务的开奖();
+    EXPECT_EQ(档案内容(文件), 真实);
+    EXPECT_EQ(行数(文件), 真实.size());
     EXPECT_TRUE(程序->消息框->记录.empty()) << 程序->消息框->记录.front().文本;
+
+    // What the windows read, through the archive's thread: every draw oldest first, and a range
+    // whose end is left out.
+    QObject 守;
+    std::optional<开奖序列> 全部, 区间;
+    程序->上下文->档案->读取最新(&守, -1, [&](开奖序列 序列) { 全部 = std::move(序列); });
+    ASSERT_TRUE(等到([&] { return 全部.has_value(); }, 10000));
+    ASSERT_EQ(全部->size(), 真实.size());
+    for (std::size_t i = 1; i < 全部->size(); ++i) {
+        EXPECT_LT((*全部)[i - 1].开奖时间, (*全部)[i].开奖时间) << i;
+    }
+    程序->上下文->档案->按时间读取(&守, 全部->front().开奖时间, 全部->back().开奖时间,
+                                   [&](开奖序列 序列) { 区间 = std::move(序列); });
+    ASSERT_TRUE(等到([&] { return 区间.has_value(); }, 10000));
+    EXPECT_EQ(*区间, 开奖序列(全部->begin(), 全部->end() - 1));
 }
 
 TEST_F(档案夹具, ADamagedArchiveIsSetAsideWithOneMessageAndStartUpGoesOn) {
