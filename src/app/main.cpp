@@ -16,6 +16,7 @@
 #include "app/group_send_hookup.h"
 #include "app/hookups.h"
 #include "app/main_window.h"
+#include "app/program_flow.h"
 #include "app/qt_translation.h"
 #include "app/screenshot.h"
 #include "app/single_instance.h"
@@ -25,6 +26,7 @@
 #include "platform/qt/desktop_browser.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/system_clock.h"
+#include "service/prefetched_source.h"
 #include "service/service_source.h"
 
 using namespace k3;
@@ -167,16 +169,19 @@ int main(int argc, char* argv[]) {
         平台.时钟 = std::make_unique<类_系统时钟>();
         平台.浏览器 = std::make_unique<类_桌面浏览器>();
         std::string 错误;
-        平台.开奖服务 = 新建服务数据源(错误);
+        auto 服务 = 新建服务数据源(错误);
         平台.广告服务 = 新建服务数据源(错误);
-        if (!平台.开奖服务 || !平台.广告服务) {
+        if (!服务 || !平台.广告服务) {
             平台.消息框->提示("服务设置有误：" + 错误, 消息图标::错误);
             QCoreApplication::exit(0);
             return;
         }
+        平台.开奖服务 = std::make_unique<类_预取数据源>(std::move(服务));
         上下文 = std::make_unique<类_应用上下文>(std::move(平台));
         上下文->刚试过的更新版本 = 刚试过的更新;
         运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
+        // The first request goes out now, while the fonts load and the window is made.
+        上下文->程序流程->预先连接();
         字体预热.完成后(&步骤, 建窗口);
     });
     应用.exec();

@@ -1,7 +1,9 @@
 // The start-up sequence and the initial fetch.
 #include "app/program_flow.h"
 
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "app/context.h"
 #include "app/main_window.h"
@@ -17,12 +19,6 @@ namespace k3 {
 
 namespace {
 
-struct 连接应答 {
-    bool 成功 = false;
-    std::string 错误;
-    初始化数据 数据;
-};
-
 std::vector<std::string> 按钮标题(const 类_按钮矩阵& 矩阵) {
     std::vector<std::string> 标题;
     for (const auto& 行 : 矩阵.取所有按钮()) {
@@ -37,9 +33,7 @@ std::vector<std::string> 按钮标题(const 类_按钮矩阵& 矩阵) {
 
 } // namespace
 
-void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划员模板, QPushButton* 公式模板,
-                       完成处理 完成) {
-    上下文_.启动窗口->显示("正在连接服务器……");
+void 类_程序流程::请求连接(std::function<void(连接应答)> 交付) {
     const std::int32_t 应用编号 = 到整数(上下文_.版本.软件编号);
     上下文_.服务线程->执行(
         &守_,
@@ -53,32 +47,79 @@ void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划
             }
             return 应答;
         },
-        [this, 玩法列表 = std::string(玩法列表), 计划员模板 = QPointer(计划员模板),
-         公式模板 = QPointer(公式模板), 完成 = std::move(完成)](连接应答 应答) {
-            auto& 上下文 = 上下文_;
-            if (!应答.成功) {
-                上下文.启动窗口->关闭();
-                上下文.消息框().提示(应答.错误);
-                完成(false);
-                return;
-            }
-            上下文.初始化 = std::move(应答.数据);
-            if (!检查更新(上下文, 上下文.初始化.version, 上下文.初始化.proupurl)) {
-                上下文.启动窗口->关闭();
-                if (!上下文.已请求结束()) {
-                    完成(false);
-                }
-                return;
-            }
-            if (!计划员模板 || !公式模板) {
-                return; // the window has gone
-            }
-            布置计划员按钮(计划员模板);
-            布置公式按钮(玩法列表, 公式模板);
-            选择已恢复_ = true;
-            上下文.启动窗口->关闭();
-            完成(true);
-        });
+        std::move(交付));
+}
+
+void 类_程序流程::预先连接() {
+    已预先连接_ = true;
+    请求连接([this](连接应答 应答) {
+        if (等待应答_) {
+            std::exchange(等待应答_, nullptr)(std::move(应答));
+        } else {
+            预先应答_ = std::move(应答);
+        }
+    });
+    // Behind it, on the service thread, what start-up asks for next: its answers are in by the time
+    // the buttons are laid out and the window's parts drawn. (The start-up table is of 50 draws;
+    // a count that differed would only be asked for again.)
+    上下文_.服务线程->执行(
+        &守_,
+        [](类_开奖数据源& 服务) {
+            服务.预取启动数据(50);
+            return true;
+        },
+        [](bool) {});
+}
+
+void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划员模板, QPushButton* 公式模板,
+                       完成处理 完成) {
+    上下文_.启动窗口->显示("正在连接服务器……");
+    auto 接着 = [this, 玩法列表 = std::string(玩法列表), 计划员模板 = QPointer(计划员模板),
+                 公式模板 = QPointer(公式模板), 完成 = std::move(完成)](连接应答 应答) {
+        连接之后(std::move(应答), 玩法列表, 计划员模板, 公式模板, 完成);
+    };
+    if (!已预先连接_) {
+        请求连接(std::move(接着));
+        return;
+    }
+    if (!预先应答_) {
+        等待应答_ = std::move(接着);
+        return;
+    }
+    // The early answer is in already: the rest goes on in a turn of its own, as it would when
+    // the answer came.
+    QTimer::singleShot(0, &守_, [接着 = std::move(接着), 应答 = std::move(*预先应答_)]() mutable {
+        接着(std::move(应答));
+    });
+    预先应答_.reset();
+}
+
+void 类_程序流程::连接之后(连接应答 应答, const std::string& 玩法列表,
+                           QPointer<QPushButton> 计划员模板, QPointer<QPushButton> 公式模板,
+                           const 完成处理& 完成) {
+    auto& 上下文 = 上下文_;
+    if (!应答.成功) {
+        上下文.启动窗口->关闭();
+        上下文.消息框().提示(应答.错误);
+        完成(false);
+        return;
+    }
+    上下文.初始化 = std::move(应答.数据);
+    if (!检查更新(上下文, 上下文.初始化.version, 上下文.初始化.proupurl)) {
+        上下文.启动窗口->关闭();
+        if (!上下文.已请求结束()) {
+            完成(false);
+        }
+        return;
+    }
+    if (!计划员模板 || !公式模板) {
+        return; // the window has gone
+    }
+    布置计划员按钮(计划员模板);
+    布置公式按钮(玩法列表, 公式模板);
+    选择已恢复_ = true;
+    上下文.启动窗口->关闭();
+    完成(true);
 }
 
 void 类_程序流程::布置计划员按钮(QPushButton* 模板) {

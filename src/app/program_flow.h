@@ -3,11 +3,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "program/remembered_choice.h"
+#include "records/records.h"
 
 namespace k3 {
 
@@ -21,6 +25,11 @@ public:
     explicit 类_程序流程(类_应用上下文& 上下文) : 上下文_(上下文) {}
 
     void 绑定窗口(MainWindow* 窗口) { 窗口_ = 窗口; }
+
+    // Sends the connection request now, before the window is made, so that its answer is on the
+    // way while the fonts load and the window is built; 启动 then goes on from that answer rather
+    // than asking again.
+    void 预先连接();
 
     // Connects (primary, then fallback address), checks the version and lays out the planner and
     // formula buttons; then `完成`(false) when the program is to end. Once the program has been
@@ -38,6 +47,18 @@ public:
     void 保存选择();
 
 private:
+    struct 连接应答 {
+        bool 成功 = false;
+        std::string 错误;
+        初始化数据 数据;
+    };
+
+    // The connection on the service thread (primary, then fallback address); `交付` gets its
+    // answer on the GUI thread.
+    void 请求连接(std::function<void(连接应答)> 交付);
+    // The rest of 启动 once the connection has answered.
+    void 连接之后(连接应答 应答, const std::string& 玩法列表, QPointer<QPushButton> 计划员模板,
+                  QPointer<QPushButton> 公式模板, const 完成处理& 完成);
     选择设置位置 选择位置() const;
     // The rest of 首次刷新 once the window's parts are drawn off screen.
     void 显示并取数(完成处理 完成);
@@ -47,7 +68,10 @@ private:
     类_应用上下文& 上下文_;
     MainWindow* 窗口_ = nullptr; // unbound by the window when it goes
     bool 选择已恢复_ = false;
-    QObject 守_; // answers are delivered while it lives
+    bool 已预先连接_ = false;
+    std::optional<连接应答> 预先应答_;       // the early answer, until 启动 takes it
+    std::function<void(连接应答)> 等待应答_; // 启动 waiting for the early answer
+    QObject 守_;                             // answers are delivered while it lives
 };
 
 } // namespace k3

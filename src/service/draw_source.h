@@ -51,6 +51,11 @@ public:
     virtual void 限时(bool 开) = 0;
     // Ends whatever request is in flight and fails every later one at once; from any thread.
     virtual void 中止() = 0;
+
+    // What start-up asks for once connected (the newest issue and draw, the last `数目` draws) may
+    // be fetched ahead here, while the window is still being made, for those
+    // first calls to find. Nothing by default.
+    virtual void 预取启动数据(int 数目) { (void)数目; }
 };
 
 // The eight fields of a newest-draw reply in their order: the newest draw's issue prefix, issue,

@@ -22,6 +22,7 @@ set(k3_signature_test_sources ${k3_unit_dir}/update/signature_test.cpp)
 set(k3_service_unit_test_sources
     ${k3_unit_dir}/service/json_test.cpp ${k3_unit_dir}/service/api_call_test.cpp
     ${k3_unit_dir}/service/draw_table_test.cpp ${k3_unit_dir}/service/web_page_test.cpp
-    ${k3_unit_dir}/service/advert_page_test.cpp)
+    ${k3_unit_dir}/service/advert_page_test.cpp
+    ${k3_unit_dir}/service/prefetched_source_test.cpp)
 set(k3_service_host_test_sources
     ${k3_unit_dir}/service/cipher_test.cpp ${k3_unit_dir}/service/settings_test.cpp)
