@@ -149,7 +149,7 @@ int main(int argc, char* argv[]) {
             群发接入 = std::make_unique<类_群发接入>(*上下文, *主窗口);
             // The icon in the notification area and the notice of each draw, where the desktop
             // has one.
-            托盘接入 = std::make_unique<类_托盘接入>(*上下文);
+            托盘接入 = std::make_unique<类_托盘接入>(*上下文, *主窗口);
             接上钩子(
                 *上下文, *主窗口, [&] { 群发接入->群发分享().执行群发(); }, 托盘接入->开奖处理());
             QTimer::singleShot(0, &步骤, 启动);

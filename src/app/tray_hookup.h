@@ -1,11 +1,19 @@
-// The notification area joined to the program: the icon, its tooltip following the latest draw
-// and the countdown, and the notice of each new draw; 接上钩子 joins the notice to the plan board.
+// The notification area joined to the program: the icon, its tooltip following the latest draw,
+// the countdown and the connection, its click and menu, the notice of each new draw, the
+// losing-streak alert and the draw's sound; 接上钩子 joins them to the plan board.
 #pragma once
 
+#include <QMenu>
 #include <QTimer>
+#include <memory>
 
 #include "platform/qt/qt_tray.h"
+#include "platform/sound.h"
 #include "program/draw_notice.h"
+#include "program/streak_alert.h"
+
+class QAction;
+class QWidget;
 
 namespace k3 {
 
@@ -13,8 +21,9 @@ class 类_应用上下文;
 
 class 类_托盘接入 {
 public:
-    // Needs the Qt application; the main window's settings path is read at each draw.
-    explicit 类_托盘接入(类_应用上下文& 上下文);
+    // Needs the Qt application; the main window's settings path is read at each draw and each
+    // time the menu opens.
+    类_托盘接入(类_应用上下文& 上下文, QWidget& 主窗口);
     // Unhooks the notice from the plan board.
     ~类_托盘接入();
     类_托盘接入(const 类_托盘接入&) = delete;
@@ -24,14 +33,34 @@ public:
     类_计划板::开奖处理 开奖处理();
 
     类_开奖通知& 通知() { return 通知_; }
+    类_连挂提醒& 连挂提醒() { return 连挂_; }
     类_Qt托盘& 托盘() { return 托盘_; }
+    QMenu& 菜单() { return 菜单_; }
     // The tooltip brought up to date now rather than at the next second.
     void 更新提示();
 
+    // A left click on the icon: the main window hidden when it is in front, else brought there.
+    void 单击();
+    // The main window shown, restored from the taskbar and raised in front of the others.
+    void 显示主窗口();
+
 private:
+    void 建菜单();
+    // The menu's checks as 配置.ini has them now: the file may have been edited meanwhile.
+    void 读入选项();
+    通知设置位置 位置() const;
+
     类_应用上下文& 上下文_;
+    QWidget& 主窗口_;
     类_Qt托盘 托盘_;
+    std::unique_ptr<类_提示音> 提示音_;
     类_开奖通知 通知_;
+    类_连挂提醒 连挂_;
+    QMenu 菜单_;
+    QAction* 通知项_ = nullptr;
+    QAction* 提示音项_ = nullptr;
+    std::vector<std::pair<int, QAction*>> 连挂项_; // 0: off
+    bool 已由托盘隐藏_ = false;
     QTimer 提示时钟_;
 };
 

@@ -5,11 +5,6 @@ namespace k3 {
 
 namespace {
 
-std::string 开奖行(const 开奖记录& 记录) {
-    const std::string 期 = 记录.期号前缀.empty() ? 记录.期号 : 记录.期号前缀 + "-" + 记录.期号;
-    return "第" + 期 + "期 开奖 " + 记录.开奖号;
-}
-
 std::string_view 判定文本(开奖判定 判定) {
     switch (判定) {
     case 开奖判定::中:
@@ -24,8 +19,13 @@ std::string_view 判定文本(开奖判定 判定) {
 
 } // namespace
 
+std::string 开奖行文本(const 开奖记录& 记录) {
+    const std::string 期 = 记录.期号前缀.empty() ? 记录.期号 : 记录.期号前缀 + "-" + 记录.期号;
+    return "第" + 期 + "期 开奖 " + 记录.开奖号;
+}
+
 std::string 开奖通知文本(const 开奖记录& 记录, const std::vector<玩法判定>& 判定表) {
-    std::string 文本 = 开奖行(记录) + "\n";
+    std::string 文本 = 开奖行文本(记录) + "\n";
     for (const 玩法判定& 项 : 判定表) {
         文本 += 项.玩法 + "：" + std::string(判定文本(项.判定)) + "\n";
     }
@@ -40,7 +40,7 @@ std::string 托盘提示文本(std::string_view 软件名称, const 开奖记录
         return 文本;
     }
     文本 += "\n";
-    文本 += 开奖行(最新开奖);
+    文本 += 开奖行文本(最新开奖);
     文本 += "\n";
     if (剩余时间.empty()) {
         文本 += 等待文本;

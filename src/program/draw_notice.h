@@ -16,7 +16,10 @@ namespace k3 {
 // "真" (the default) or "假": whether a new draw brings up a notice.
 inline constexpr std::string_view 开奖通知键 = "开奖通知";
 
-// "第<期号前缀>-<期号>期 开奖 a,b,c" (期号 alone when there is no prefix), then one line per play
+// "第<期号前缀>-<期号>期 开奖 a,b,c" (期号 alone when there is no prefix).
+std::string 开奖行文本(const 开奖记录& 记录);
+
+// The draw's line, then one line per play
 // that is on, in their order: "<play>：中", "<play>：挂" or "<play>：未中，等开". Lines end in
 // "\n", as the notice shows them.
 std::string 开奖通知文本(const 开奖记录& 记录, const std::vector<玩法判定>& 判定表);

@@ -2,10 +2,12 @@
 // the desktop's area, started and stopped by each test that needs one.
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 
 #include "app/hookups.h"
@@ -49,7 +51,7 @@ protected:
     // The program as the entry runs it, with its notification area joined.
     void 启动程序() {
         程序 = std::make_unique<程序实例>(服务->主地址(), 服务->备用地址());
-        托盘 = std::make_unique<类_托盘接入>(*程序->上下文);
+        托盘 = std::make_unique<类_托盘接入>(*程序->上下文, *程序->窗口);
         接上钩子(*程序->上下文, *程序->窗口, {}, 托盘->开奖处理());
         ASSERT_TRUE(程序->创建());
         ASSERT_TRUE(程序->首次激活());
@@ -161,4 +163,152 @@ TEST_F(托盘夹具, TheIconShowsTheDrawAndEachNewDrawBringsANoticeUntilTheSetti
     ASSERT_TRUE(等新开奖());
     EXPECT_EQ(托盘->通知().最后通知(), 通知);
     EXPECT_TRUE(程序->消息框->记录.empty());
+}
+
+namespace {
+
+// A real click of the pointer on the icon in trayer's area, through the X server.
+void 点击图标(const QSystemTrayIcon& 图标, const char* 键, int 次数 = 1) {
+    const QPoint 中心 = 图标.geometry().center();
+    auto 点击 = 测试::类_子进程::启动({"xdotool", "mousemove", std::to_string(中心.x()),
+                                       std::to_string(中心.y()), "click", "--repeat",
+                                       std::to_string(次数), "--delay", "60", 键});
+    ASSERT_TRUE(点击.has_value());
+    ASSERT_TRUE(点击->等结束(std::chrono::seconds(10)).has_value());
+    // The next click is a click of its own, not the second half of a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+}
+
+QAction* 菜单项(const QMenu& 菜单, const char* 文本) {
+    for (QAction* 项 : 菜单.findChildren<QAction*>()) {
+        if (项->text() == QString::fromUtf8(文本)) {
+            return 项;
+        }
+    }
+    ADD_FAILURE() << "no menu item " << 文本;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(托盘夹具, ALeftClickBringsTheWindowBackOrHidesItWhenInFrontAndADoubleClickShowsIt) {
+    启动托盘区();
+    启动程序();
+    ASSERT_TRUE(等到([&] { return 托盘->托盘().图标() != nullptr; }, 5000));
+    const QSystemTrayIcon& 图标 = *托盘->托盘().图标();
+    ASSERT_TRUE(等到([&] { return !图标.geometry().isEmpty(); }, 5000));
+    QWidget& 窗口 = *程序->窗口;
+    窗口.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&窗口));
+
+    点击图标(图标, "1");
+    ASSERT_TRUE(等到([&] { return !窗口.isVisible(); }, 5000)) << "in front: a click hides it";
+    点击图标(图标, "1");
+    ASSERT_TRUE(等到([&] { return 窗口.isVisible() && 窗口.isActiveWindow(); }, 5000));
+
+    // Minimised with its own button, as before; a click restores it.
+    QTest::mouseClick(控件<QPushButton>(窗口, "图形按钮2"), Qt::LeftButton);
+    ASSERT_TRUE(等到([&] { return 窗口.isMinimized(); }, 5000));
+    点击图标(图标, "1");
+    ASSERT_TRUE(等到([&] { return 窗口.isVisible() && !窗口.isMinimized(); }, 5000));
+
+    // A double click ends with the window in front, whatever its first click did.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&窗口));
+    点击图标(图标, "1", 2);
+    QTest::qWait(500);
+    EXPECT_TRUE(窗口.isVisible());
+    EXPECT_TRUE(程序->消息框->记录.empty());
+}
+
+TEST_F(托盘夹具, TheMenuOpensOnTheIconAndKeepsItsChoicesInTheSettingsFile) {
+    启动托盘区();
+    启动程序();
+    ASSERT_TRUE(等到([&] { return 托盘->托盘().图标() != nullptr; }, 5000));
+    const QSystemTrayIcon& 图标 = *托盘->托盘().图标();
+    ASSERT_TRUE(等到([&] { return !图标.geometry().isEmpty(); }, 5000));
+    auto& 上下文 = *程序->上下文;
+    auto& 配置 = 上下文.配置文件();
+    const auto 读 = [&](const char* 键) {
+        return 配置.读文本(上下文.主窗口配置路径, 上下文.版本.软件名称, 键, "无");
+    };
+    QMenu& 菜单 = 托盘->菜单();
+
+    点击图标(图标, "3");
+    ASSERT_TRUE(等到([&] { return 菜单.isVisible(); }, 5000)) << "a right click opens the menu";
+    QStringList 顶层;
+    for (const QAction* 项 : 菜单.actions()) {
+        if (!项->isSeparator()) {
+            顶层 << 项->text();
+        }
+    }
+    EXPECT_EQ(顶层, QStringList({"显示主窗口", "开奖通知", "连挂提醒", "开奖提示音", "退出"}));
+    QAction* 通知 = 菜单项(菜单, "开奖通知");
+    QAction* 提示音 = 菜单项(菜单, "开奖提示音");
+    QAction* 不提醒 = 菜单项(菜单, "不提醒");
+    ASSERT_TRUE(通知 && 提示音 && 不提醒);
+    EXPECT_TRUE(通知->isChecked()) << "notices are on by default";
+    EXPECT_FALSE(提示音->isChecked());
+    EXPECT_TRUE(不提醒->isChecked());
+    EXPECT_EQ(读("开奖通知"), "无") << "opening the menu writes nothing";
+    菜单.hide();
+
+    通知->trigger();
+    EXPECT_EQ(读("开奖通知"), "假");
+    菜单项(菜单, "连挂 3 期时提醒")->trigger();
+    EXPECT_EQ(读("连挂提醒"), "3");
+    提示音->trigger();
+    EXPECT_EQ(读("开奖提示音"), "真");
+
+    // The file edited by hand while the program runs: the menu shows it when it opens next.
+    配置.写文本(上下文.主窗口配置路径, 上下文.版本.软件名称, "连挂提醒", "7");
+    配置.写文本(上下文.主窗口配置路径, 上下文.版本.软件名称, "开奖通知", "真");
+    点击图标(图标, "3");
+    ASSERT_TRUE(等到([&] { return 菜单.isVisible(); }, 5000));
+    EXPECT_TRUE(菜单项(菜单, "连挂 7 期时提醒")->isChecked());
+    EXPECT_FALSE(菜单项(菜单, "连挂 3 期时提醒")->isChecked());
+    EXPECT_TRUE(通知->isChecked());
+    菜单.hide();
+
+    QWidget& 窗口 = *程序->窗口;
+    窗口.hide();
+    菜单项(菜单, "显示主窗口")->trigger();
+    EXPECT_TRUE(等到([&] { return 窗口.isVisible(); }, 5000));
+    菜单项(菜单, "退出")->trigger();
+    EXPECT_TRUE(上下文.已请求结束());
+}
+
+namespace {
+
+// A service whose clock stopped 1000 seconds ago: it keeps sending a draw whose next one was due
+// between 400 and 1000 seconds ago.
+class 延迟夹具 : public 服务套件夹具 {
+protected:
+    static void SetUpTestSuite() {
+        启动服务({"--now", std::to_string(std::time(nullptr) - 1000)}, {"TZ=Asia/Shanghai"});
+    }
+    void SetUp() override { 应用(); }
+};
+
+} // namespace
+
+TEST_F(延迟夹具, ALateDrawIsToldInTheDrawAreaAndTheTooltip) {
+    程序实例 程序(服务->主地址(), 服务->备用地址());
+    类_托盘接入 托盘(*程序.上下文, *程序.窗口);
+    ASSERT_TRUE(程序.创建());
+    ASSERT_TRUE(程序.首次激活());
+    const auto& 周期 = *程序.上下文->刷新周期;
+    QLabel* 标签 = 控件<QLabel>(*程序.窗口, "透明标签_开奖时间");
+    ASSERT_TRUE(等到([&] { return 标签->text().startsWith("开奖延迟"); }, 5000))
+        << 标签->text().toStdString();
+    const std::int64_t 已等分 =
+        (程序.上下文->时钟().当前UTC秒() - 周期.开奖时钟().下期开奖秒()) / 60;
+    ASSERT_GE(已等分, 6);
+    const QString 期望 = QString("开奖延迟 · 已等 %1 分钟").arg(已等分);
+    EXPECT_EQ(标签->text(), 期望);
+    标签->ensurePolished();
+    EXPECT_LE(标签->fontMetrics().horizontalAdvance(标签->text()), 标签->width())
+        << "read whole in its place";
+    托盘.更新提示();
+    const QString 提示 = 托盘.托盘().提示();
+    EXPECT_TRUE(提示.endsWith("\n" + 期望 + "\n连接正常")) << 提示.toStdString();
 }

@@ -33,6 +33,21 @@ void 类_Qt托盘::置提示(std::string_view 文本) {
     图标_->setToolTip(提示文本(文本));
 }
 
+void 类_Qt托盘::置菜单(QMenu* 菜单) {
+    图标_->setContextMenu(菜单);
+}
+
+void 类_Qt托盘::置点击处理(std::function<void(bool 双击)> 处理) {
+    QObject::connect(图标_.get(), &QSystemTrayIcon::activated,
+                     [处理 = std::move(处理)](QSystemTrayIcon::ActivationReason 原因) {
+                         if (原因 == QSystemTrayIcon::Trigger) {
+                             处理(false);
+                         } else if (原因 == QSystemTrayIcon::DoubleClick) {
+                             处理(true);
+                         }
+                     });
+}
+
 QSystemTrayIcon* 类_Qt托盘::图标() const {
     // Without an area the icon has no place on the screen.
     return 图标_->geometry().isEmpty() ? nullptr : 图标_.get();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSystemTrayIcon>
+#include <functional>
 #include <memory>
 
 #include "platform/tray.h"
@@ -18,6 +19,13 @@ public:
     void 置提示(std::string_view 文本) override;
     void 通知(std::string_view 标题, std::string_view 正文) override;
 
+    // The menu of a right click; it stays the caller's.
+    void 置菜单(QMenu* 菜单);
+    // A left click (false) or a double click (true) on the icon.
+    void 置点击处理(std::function<void(bool 双击)> 处理);
+
+    // The tooltip as the icon holds it, with or without an area.
+    QString 提示() const { return 图标_->toolTip(); }
     // The icon while it is in an area, else nullptr.
     QSystemTrayIcon* 图标() const;
 
