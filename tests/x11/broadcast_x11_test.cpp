@@ -241,6 +241,28 @@ TEST_P(桌面夹具, QtChatWindowsReceiveEverySegment) {
     EXPECT_EQ(别人读剪贴板(), "用户原来的剪贴板");
 }
 
+// A picture the user copied is theirs again once the pass is over, served to other programs.
+TEST_P(桌面夹具, ClipboardPictureComesBackWhole) {
+    auto 所有者 = 类_子进程::启动({K3_QT_CHAT_STUB, "own-image"});
+    ASSERT_TRUE(所有者 && 所有者->读一行(10s));
+    const 窗口标识 群 = 开窗口("qq", "TXGuiFoundation", "群");
+    ASSERT_TRUE(群);
+    列表.绑定列表框(&列表框);
+    ASSERT_TRUE(直到([&] {
+        列表.刷新窗口列表();
+        return !列表框.项.empty();
+    }));
+    列表框.勾选(群);
+    发送并等完("甲|*|乙");
+    EXPECT_EQ(消息("qq"), (std::vector<std::string>{"甲", "乙"}));
+    所有者.reset(); // the picture is no longer the stand-in's to give
+    auto 读者 = 类_子进程::启动({K3_QT_CHAT_STUB, "print-image"});
+    ASSERT_TRUE(读者);
+    const auto 结果 = 读者->等结束(10s);
+    ASSERT_TRUE(结果);
+    EXPECT_EQ(结果->first, "3x2 #123456\n");
+}
+
 TEST_P(桌面夹具, TitlesAsTheListShowsThem) {
     std::string 长标题;
     for (int i = 0; i < 200; ++i) {

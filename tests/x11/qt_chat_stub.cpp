@@ -2,9 +2,14 @@
 // them: chat_stub_qt CLASS TITLE OUTPUT enter|ctrl-enter
 // It prints its window id once shown. Its send key appends the input box's text to OUTPUT,
 // followed by "\x1e", and empties the box; every other key does what a text box does.
+// chat_stub_qt own-image: puts a 3x2 picture on the clipboard, prints "ready" and stays.
+// chat_stub_qt print-image: prints the clipboard's picture as "WxH #rrggbb" of its first pixel.
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -46,7 +51,29 @@ private:
 
 } // namespace
 
+// The two clipboard modes for the tests of what a broadcast gives back.
+int 剪贴板图片(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication 应用(argc, argv);
+    if (std::string(argv[1]) == "own-image") {
+        QImage 图(3, 2, QImage::Format_RGB32);
+        图.fill(QColor(0x12, 0x34, 0x56));
+        QGuiApplication::clipboard()->setImage(图);
+        std::printf("ready\n");
+        std::fflush(stdout);
+        return QApplication::exec();
+    }
+    const QImage 图 = QGuiApplication::clipboard()->image();
+    std::printf("%dx%d %s\n", 图.width(), 图.height(),
+                图.isNull() ? "none" : qPrintable(QColor(图.pixel(0, 0)).name()));
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc == 2 &&
+        (std::string(argv[1]) == "own-image" || std::string(argv[1]) == "print-image")) {
+        return 剪贴板图片(argc, argv);
+    }
     if (argc != 5) {
         std::fprintf(stderr, "usage: chat_stub_qt CLASS TITLE OUTPUT enter|ctrl-enter\n");
         return 2;
