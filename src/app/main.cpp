@@ -1,9 +1,11 @@
 // The program's entry: the context, the initialisers, the main window and the event loop.
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -46,7 +48,11 @@ int main(int argc, char* argv[]) {
     // start-up benchmark.
     // `--report-stalls` prints, every second, the worst lateness so far of a 10 ms timer: the
     // longest the window could not react, for the benchmark.
+    // `--open-statistics RANGE` opens the statistics window on that range once the main window is
+    // filled, and the stalls are counted from then on: a draw with the window open, for the
+    // benchmark.
     QString 截图文件;
+    QString 统计范围;
     bool 报告填充时刻 = false;
     bool 报告停顿 = false;
     // `--after-update VERSION`: the updater started this run after trying VERSION.
@@ -54,6 +60,8 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             截图文件 = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(argv[i], "--open-statistics") == 0 && i + 1 < argc) {
+            统计范围 = QString::fromLocal8Bit(argv[++i]);
         } else if (std::strcmp(argv[i], "--report-filled") == 0) {
             报告填充时刻 = true;
         } else if (std::strcmp(argv[i], "--report-stalls") == 0) {
@@ -116,6 +124,17 @@ int main(int argc, char* argv[]) {
             std::printf("filled_at_ms %lld\n",
                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::fflush(stdout);
+        }
+        if (!统计范围.isEmpty()) {
+            if (auto* 按钮 = 主窗口->findChild<QPushButton*>("超级按钮_统计")) {
+                按钮->click();
+            }
+            if (auto* 窗口 = 主窗口->findChild<QWidget*>("统计窗口")) {
+                if (auto* 范围 = 窗口->findChild<QComboBox*>("组合框_范围")) {
+                    范围->setCurrentText(统计范围);
+                }
+            }
+            最长停顿 = 0;
         }
         if (!截图文件.isEmpty()) {
             // A moment later, so that the countdown shows time left rather than its design text.
