@@ -187,38 +187,43 @@ void 类_程序流程::首次刷新(完成处理 完成) {
     载入计划(上下文.版本.默认计划, 上下文.版本.玩法列表, *上下文.计划引擎,
              [&](const std::string& 消息) { 上下文.消息框().提示(消息); });
     上下文.启动窗口->显示("正在获取数据……");
+    // The draws are asked for at once: their answers come back while the window's parts are
+    // drawn ahead, and the window shows filled when it appears.
+    auto 进度 = std::make_shared<首次进度>();
+    进度->完成 = std::move(完成);
+    上下文.刷新周期->首次取数([this, 进度](bool 有历史) {
+        进度->有历史 = 有历史;
+        首次收尾(*进度);
+    });
+    auto 显示 = [this, 进度] {
+        if (窗口_) {
+            窗口_->show();
+            // The advert page comes on a thread of its own and fills the box whenever it arrives.
+            窗口_->载入广告(上下文_.初始化.advert1);
+        }
+        进度->已显示 = true;
+        首次收尾(*进度);
+    };
     if (!窗口_) {
-        显示并取数(std::move(完成));
+        显示();
         return;
     }
-    窗口_->预先绘制([this, 完成 = std::move(完成)]() mutable { 显示并取数(std::move(完成)); });
+    窗口_->预先绘制(std::move(显示));
 }
 
-void 类_程序流程::显示并取数(完成处理 完成) {
-    auto& 上下文 = 上下文_;
-    if (窗口_) {
-        窗口_->show();
+void 类_程序流程::首次收尾(首次进度& 进度) {
+    if (!进度.已显示 || !进度.有历史) {
+        return;
     }
-    const std::string 广告 = 上下文.初始化.advert1;
-    auto 取数 = [this, 完成 = std::move(完成)]() mutable {
-        上下文_.刷新周期->首次取数([this, 完成 = std::move(完成)](bool 有历史) {
-            上下文_.启动窗口->关闭();
-            if (窗口_) {
-                窗口_->activateWindow();
-                窗口_->raise();
-            }
-            if (!有历史) {
-                上下文_.消息框().提示("获取网络开奖数据失败！");
-            }
-            完成(有历史);
-        });
-    };
-    // The draws do not wait for the advert page: it comes on a thread of its own and fills the
-    // box whenever it arrives.
+    上下文_.启动窗口->关闭();
     if (窗口_) {
-        窗口_->载入广告(广告);
+        窗口_->activateWindow();
+        窗口_->raise();
     }
-    取数();
+    if (!*进度.有历史) {
+        上下文_.消息框().提示("获取网络开奖数据失败！");
+    }
+    std::exchange(进度.完成, nullptr)(*进度.有历史);
 }
 
 } // namespace k3

@@ -60,8 +60,14 @@ private:
     void 连接之后(连接应答 应答, const std::string& 玩法列表, QPointer<QPushButton> 计划员模板,
                   QPointer<QPushButton> 公式模板, const 完成处理& 完成);
     选择设置位置 选择位置() const;
-    // The rest of 首次刷新 once the window's parts are drawn off screen.
-    void 显示并取数(完成处理 完成);
+    // Where the initial fetch stands: the window shown, and the draws' answer.
+    struct 首次进度 {
+        bool 已显示 = false;
+        std::optional<bool> 有历史;
+        完成处理 完成;
+    };
+    // The end of 首次刷新 once both are in.
+    void 首次收尾(首次进度& 进度);
     void 布置计划员按钮(QPushButton* 模板);
     void 布置公式按钮(std::string_view 玩法列表, QPushButton* 模板);
 
