@@ -7,6 +7,7 @@
 
 #include "app/context.h"
 #include "platform/path_text.h"
+#include "records/draw_check.h"
 #include "records/draw_table.h"
 #include "text/numbers.h"
 
@@ -67,7 +68,7 @@ void 类_档案接入::确保打开() {
         });
 }
 
-void 类_档案接入::存入(std::vector<开奖记录> 开奖) {
+void 类_档案接入::存入(std::vector<开奖记录> 开奖, 类_档案线程::结束时 到结束) {
     确保打开();
     线程_->执行(
         &守_,
@@ -76,7 +77,7 @@ void 类_档案接入::存入(std::vector<开奖记录> 开奖) {
             档案.存入(开奖, 现在, 消息);
             return 消息;
         },
-        [this](std::string 消息) { 提示(消息); });
+        [this](std::string 消息) { 提示(消息); }, 到结束);
     if (!已收到首表_) {
         // The first draws are the start-up table: the longer past is asked for behind it, once
         // the file has opened and the setting is known.
@@ -104,12 +105,19 @@ void 类_档案接入::补取() {
             const bool 成功 = 数据源.查询开奖(数目, 表);
             数据源.限时(false);
             // Not shown: the program goes on as before, and the next start asks again.
-            return 成功 ? 开奖表到历史(表, static_cast<int>(std::min<std::size_t>(表.size(), 数目)))
+            return 成功 ? 开奖表到有效历史(表,
+                                           static_cast<int>(std::min<std::size_t>(表.size(), 数目)))
                         : 开奖历史{};
         },
         [this](开奖历史 历史) {
-            if (!历史.empty()) {
-                存入(std::move(历史));
+            // In parts that the end of the program may drop: these draws are still on the
+            // service, and closing the window ends the program at once.
+            constexpr std::size_t 每份 = 200;
+            for (std::size_t 起 = 0; 起 < 历史.size(); 起 += 每份) {
+                const auto 止 =
+                    历史.begin() + static_cast<std::ptrdiff_t>(std::min(起 + 每份, 历史.size()));
+                存入({历史.begin() + static_cast<std::ptrdiff_t>(起), 止},
+                     类_档案线程::结束时::放弃);
             }
         });
 }
@@ -121,13 +129,14 @@ void 类_档案接入::按时间读取(QObject* 接收者, std::string 起, std:
         [起 = std::move(起), 止 = std::move(止)](类_开奖档案& 档案) {
             return 档案.按时间读取(起, 止);
         },
-        std::move(完成));
+        std::move(完成), 类_档案线程::结束时::放弃);
 }
 
 void 类_档案接入::读取最新(QObject* 接收者, std::int64_t 数目, 读取完成 完成) {
     确保打开();
     线程_->执行(
-        接收者, [数目](类_开奖档案& 档案) { return 档案.读取最新(数目); }, std::move(完成));
+        接收者, [数目](类_开奖档案& 档案) { return 档案.读取最新(数目); }, std::move(完成),
+        类_档案线程::结束时::放弃);
 }
 
 void 类_档案接入::等存完(QObject* 接收者, std::function<void()> 完成) {

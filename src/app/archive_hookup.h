@@ -58,7 +58,7 @@ public:
     static constexpr int 默认补取期数 = 1000;
 
 private:
-    void 存入(std::vector<开奖记录> 开奖);
+    void 存入(std::vector<开奖记录> 开奖, 类_档案线程::结束时 到结束 = 类_档案线程::结束时::照做);
     // The archive opened on its thread before the first job that needs it; the setting is read
     // there too, as the file may wait for the disk.
     void 确保打开();

@@ -18,10 +18,10 @@ namespace k3 {
     结果_.clear();
 }
 
-void 类_档案线程::排入任务(std::function<void()> 任务) {
+void 类_档案线程::排入任务(std::function<void()> 任务, 结束时 到结束) {
     {
         std::lock_guard 守(锁_);
-        任务_.push_back(std::move(任务));
+        任务_.push_back({std::move(任务), 到结束});
     }
     有任务_.notify_one();
 }
@@ -48,8 +48,12 @@ void 类_档案线程::运行() {
             if (任务_.empty()) {
                 return;
             }
-            任务 = std::move(任务_.front());
+            任务项 项 = std::move(任务_.front());
             任务_.pop_front();
+            if (结束_ && 项.到结束 == 结束时::放弃) {
+                continue;
+            }
+            任务 = std::move(项.做);
         }
         任务();
     }
