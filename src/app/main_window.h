@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/advert_box.h"
+#include "app/start_up_view.h"
 #include "program/main_display.h"
 #include "service/web_page.h"
 
@@ -26,9 +27,10 @@ class TrendWindow;
 
 // moc writes the names of base classes into its output and can only write ASCII ones.
 using MainDisplay = 类_主窗口显示;
+using StartUpView = 类_启动界面;
 
 // Its controls are its own; tests find them by their object names, the form names below.
-class MainWindow : public QWidget, public MainDisplay {
+class MainWindow : public QWidget, public MainDisplay, public StartUpView {
     Q_OBJECT
 public:
     using 完成处理 = std::function<void(bool 继续)>;
@@ -46,12 +48,17 @@ public:
     // Draws the window's parts off screen, one part per turn of the event loop, then `完成`: the
     // first paint after show() then finds the styles applied, the texts laid out and the glyphs
     // made, instead of doing all of it in one turn.
-    void 预先绘制(std::function<void()> 完成);
+    void 预先绘制(std::function<void()> 完成) override;
+    void 显示窗口() override { show(); }
+    void 置于前台() override {
+        activateWindow();
+        raise();
+    }
 
     // Fetches the page of an address (on the advert thread), reduces it there to what the box
     // may show, shows it, then fetches its images from the page's own host and shows each as
     // it arrives.
-    void 载入广告(const std::string& 地址);
+    void 载入广告(const std::string& 地址) override;
     // The plan box's whole text, the caret at its end.
     void 显示计划文本(const std::string& 文本);
     // Shows a fetched page, reduced, in the advert box; its links are taken relative to its

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "app/context.h"
-#include "app/main_window.h"
 #include "app/splash.h"
+#include "app/start_up_view.h"
 #include "app/update_check.h"
 #include "engine/plan_loader.h"
 #include "platform/browser.h"
@@ -197,7 +197,7 @@ void 类_程序流程::首次刷新(完成处理 完成) {
     });
     auto 显示 = [this, 进度] {
         if (窗口_) {
-            窗口_->show();
+            窗口_->显示窗口();
             // The advert page comes on a thread of its own and fills the box whenever it arrives.
             窗口_->载入广告(上下文_.初始化.advert1);
         }
@@ -217,8 +217,7 @@ void 类_程序流程::首次收尾(首次进度& 进度) {
     }
     上下文_.启动窗口->关闭();
     if (窗口_) {
-        窗口_->activateWindow();
-        窗口_->raise();
+        窗口_->置于前台();
     }
     if (!*进度.有历史) {
         上下文_.消息框().提示("获取网络开奖数据失败！");

@@ -16,7 +16,7 @@
 namespace k3 {
 
 class 类_应用上下文;
-class MainWindow;
+class 类_启动界面;
 
 class 类_程序流程 {
 public:
@@ -24,7 +24,7 @@ public:
 
     explicit 类_程序流程(类_应用上下文& 上下文) : 上下文_(上下文) {}
 
-    void 绑定窗口(MainWindow* 窗口) { 窗口_ = 窗口; }
+    void 绑定窗口(类_启动界面* 窗口) { 窗口_ = 窗口; }
 
     // Sends the connection request now, before the window is made, so that its answer is on the
     // way while the fonts load and the window is built; 启动 then goes on from that answer rather
@@ -72,7 +72,7 @@ private:
     void 布置公式按钮(std::string_view 玩法列表, QPushButton* 模板);
 
     类_应用上下文& 上下文_;
-    MainWindow* 窗口_ = nullptr; // unbound by the window when it goes
+    类_启动界面* 窗口_ = nullptr; // unbound by the window when it goes
     bool 选择已恢复_ = false;
     bool 已预先连接_ = false;
     std::optional<连接应答> 预先应答_;       // the early answer, until 启动 takes it
