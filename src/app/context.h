@@ -37,8 +37,8 @@ struct 平台部件 {
     std::unique_ptr<类_文件与进程> 文件与进程; // the system's own when left empty
 };
 
-// Everything is made when the context is made, in the order of the members below, and released in
-// the reverse order when it goes. Windows are not here: their controls belong to them.
+// Everything is made when the context is made and released in the reverse order when it goes;
+// nothing outside may replace what it holds. Windows are not here: their controls belong to them.
 class 类_应用上下文 {
 public:
     explicit 类_应用上下文(平台部件 平台);
@@ -59,31 +59,56 @@ public:
     类_时钟& 时钟() { return *平台_.时钟; }
     类_浏览器& 浏览器() { return *平台_.浏览器; }
     类_文件与进程& 文件与进程() { return *平台_.文件与进程; }
-    类_服务线程& 广告线程() { return 广告线程_ ? *广告线程_ : *服务线程; }
+    类_服务线程& 广告线程() { return 广告线程_ ? *广告线程_ : *服务线程_; }
 
-    // In the order they are made.
-    std::unique_ptr<类_玩法模式表> 玩法模式表;
-    std::string 更新器路径;
-    std::string 刚试过的更新版本; // the updater's --after-update argument: not offered again
-    版本信息 版本;
-    std::unique_ptr<类_服务线程> 服务线程;
-    初始化数据 初始化;
-    std::string 主窗口配置路径;
-    std::unique_ptr<类_程序流程> 程序流程;
-    bool 已启动 = false;
-    std::unique_ptr<类_计划引擎> 计划引擎;
-    std::unique_ptr<类_刷新周期> 刷新周期;
-    std::unique_ptr<类_档案接入> 档案; // stores what is left to store as it goes
-    std::unique_ptr<类_按钮矩阵> 计划员矩阵;
-    std::string 群发配置路径;
-    bool 正在群发 = false;
-    std::unique_ptr<类_启动窗口> 启动窗口;
-    std::unique_ptr<类_按钮矩阵> 公式矩阵;
+    // The long-lived objects; null once released.
+    类_玩法模式表* 玩法模式表() const { return 玩法模式表_.get(); }
+    类_服务线程* 服务线程() const { return 服务线程_.get(); }
+    类_程序流程* 程序流程() const { return 程序流程_.get(); }
+    类_计划引擎* 计划引擎() const { return 计划引擎_.get(); }
+    类_刷新周期* 刷新周期() const { return 刷新周期_.get(); }
+    类_档案接入* 档案() const { return 档案_.get(); }
+    类_按钮矩阵* 计划员矩阵() const { return 计划员矩阵_.get(); }
+    类_启动窗口* 启动窗口() const { return 启动窗口_.get(); }
+    类_按钮矩阵* 公式矩阵() const { return 公式矩阵_.get(); }
+    // Closes the archive ahead of the rest, storing what is left to store.
+    void 关闭档案() { 档案_.reset(); }
+
+    // The edition and the updater's path, set by the initialisers.
+    const 版本信息& 版本() const { return 版本_; }
+    void 置版本(版本信息 版本) { 版本_ = std::move(版本); }
+    const std::string& 更新器路径() const { return 更新器路径_; }
+    // The updater's --after-update argument: that version is not offered again.
+    const std::string& 刚试过的更新版本() const { return 刚试过的更新版本_; }
+    void 置刚试过的更新版本(std::string 版本) { 刚试过的更新版本_ = std::move(版本); }
+    // "配置.ini" as the main window found it when it was made.
+    const std::string& 主窗口配置路径() const { return 主窗口配置路径_; }
+    void 置主窗口配置路径(std::string 路径) { 主窗口配置路径_ = std::move(路径); }
+    // Whether start-up has gone through to the countdown.
+    bool 已启动() const { return 已启动_; }
+    void 置已启动() { 已启动_ = true; }
 
 private:
+    friend void 运行初始化(类_应用上下文& 上下文, const std::string& 程序目录);
+
     平台部件 平台_;
-    std::unique_ptr<类_服务线程> 广告线程_;
     bool 结束请求_ = false;
+    版本信息 版本_;
+    std::string 更新器路径_;
+    std::string 刚试过的更新版本_;
+    std::string 主窗口配置路径_;
+    bool 已启动_ = false;
+    // In the order they are made, and released in the reverse order.
+    std::unique_ptr<类_玩法模式表> 玩法模式表_;
+    std::unique_ptr<类_服务线程> 服务线程_;
+    std::unique_ptr<类_服务线程> 广告线程_;
+    std::unique_ptr<类_程序流程> 程序流程_;
+    std::unique_ptr<类_计划引擎> 计划引擎_;
+    std::unique_ptr<类_刷新周期> 刷新周期_;
+    std::unique_ptr<类_档案接入> 档案_; // stores what is left to store as it goes
+    std::unique_ptr<类_按钮矩阵> 计划员矩阵_;
+    std::unique_ptr<类_启动窗口> 启动窗口_;
+    std::unique_ptr<类_按钮矩阵> 公式矩阵_;
 };
 
 // "配置.ini" in the current directory, where the main window and the group-send window keep their

@@ -25,10 +25,13 @@ public:
 
     类_群发分享& 群发分享() { return *群发_; }
     类_聊天窗口列表& 聊天窗口列表() { return *列表_; }
+    // Whether the group-send window is sending; that window sets it.
+    bool 正在群发() const { return 正在群发_; }
 
 private:
     类_应用上下文& 上下文_;
     桌面部件 桌面_;
+    bool 正在群发_ = false;
     std::unique_ptr<类_聊天窗口列表> 列表_;
     std::unique_ptr<类_群发分享> 群发_;
     // The main window may outlive the hook-up: its button reaches this only while it lives.

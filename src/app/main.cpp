@@ -197,10 +197,10 @@ int main(int argc, char* argv[]) {
         }
         平台.开奖服务 = std::make_unique<类_预取数据源>(std::move(服务));
         上下文 = std::make_unique<类_应用上下文>(std::move(平台));
-        上下文->刚试过的更新版本 = 刚试过的更新;
+        上下文->置刚试过的更新版本(刚试过的更新);
         运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
         // The first request goes out now, while the fonts load and the window is made.
-        上下文->程序流程->预先连接();
+        上下文->程序流程()->预先连接();
         字体预热.完成后(&步骤, 建窗口);
     });
     应用.exec();

@@ -67,18 +67,18 @@ MainWindow::MainWindow(类_应用上下文& 上下文) : QWidget(nullptr), 上�
     setFixedSize(1000, 696);
     move(50, 50);
     建控件();
-    上下文_.刷新周期->绑定显示(this);
-    上下文_.程序流程->绑定窗口(this);
+    上下文_.刷新周期()->绑定显示(this);
+    上下文_.程序流程()->绑定窗口(this);
 }
 
 MainWindow::~MainWindow() {
     // The window going ends the countdown first; nothing may tick into half-destroyed controls.
     置时钟(true);
-    if (上下文_.刷新周期) {
-        上下文_.刷新周期->绑定显示(nullptr);
+    if (上下文_.刷新周期()) {
+        上下文_.刷新周期()->绑定显示(nullptr);
     }
-    if (上下文_.程序流程) {
-        上下文_.程序流程->绑定窗口(nullptr);
+    if (上下文_.程序流程()) {
+        上下文_.程序流程()->绑定窗口(nullptr);
     }
 }
 
@@ -210,43 +210,43 @@ void MainWindow::建控件() {
 
     时钟_剩余开奖时间 = new QTimer(this);
     时钟_剩余开奖时间->setObjectName("时钟_剩余开奖时间");
-    connect(时钟_剩余开奖时间, &QTimer::timeout, this, [this] { 上下文_.刷新周期->节拍(); });
+    connect(时钟_剩余开奖时间, &QTimer::timeout, this, [this] { 上下文_.刷新周期()->节拍(); });
 
-    上下文_.计划员矩阵->置点击处理([this](QPushButton* b) { 计划员按钮被点击(b); });
-    上下文_.公式矩阵->置点击处理([this](QPushButton* b) { 公式按钮被点击(b); });
+    上下文_.计划员矩阵()->置点击处理([this](QPushButton* b) { 计划员按钮被点击(b); });
+    上下文_.公式矩阵()->置点击处理([this](QPushButton* b) { 公式按钮被点击(b); });
 }
 
 void MainWindow::创建(完成处理 完成) {
     auto& 上下文 = 上下文_;
-    上下文.主窗口配置路径 = 当前目录配置路径();
-    上下文.配置文件().隐藏(上下文.主窗口配置路径);
+    上下文.置主窗口配置路径(当前目录配置路径());
+    上下文.配置文件().隐藏(上下文.主窗口配置路径());
     放置窗口();
-    置标题(上下文.版本.软件名称);
+    置标题(上下文.版本().软件名称);
     QPalette 白底 = palette();
     白底.setColor(QPalette::Window, Qt::white);
     画板3->setPalette(白底);
     画板1->setPalette(白底);
     超级列表框_历史开奖->clear();
     const int 期数 = 到整数(
-        上下文.配置文件().读文本(上下文.主窗口配置路径, 上下文.版本.软件名称, "公式期数", "3"));
+        上下文.配置文件().读文本(上下文.主窗口配置路径(), 上下文.版本().软件名称, "公式期数", "3"));
     // A stored value outside the list would leave it without a period: the default applies.
     组合框_公式期数->setCurrentIndex(
         期数 >= 1 && 期数 <= 组合框_公式期数->count() ? 期数 - 1 : 组合框_公式期数->count() - 1);
-    上下文.程序流程->启动(上下文.版本.玩法列表, 超级按钮_计划员, 超级按钮_公式,
-                          [this, 完成 = std::move(完成)](bool 继续) {
-                              if (继续) {
-                                  for (const auto& 行 : 上下文_.公式矩阵->取所有按钮()) {
-                                      for (const auto& b : 行) {
-                                          if (b) {
-                                              b->installEventFilter(this);
-                                          }
-                                      }
-                                  }
-                                  设置滚动条();
-                                  activateWindow();
-                              }
-                              完成(继续);
-                          });
+    上下文.程序流程()->启动(上下文.版本().玩法列表, 超级按钮_计划员, 超级按钮_公式,
+                            [this, 完成 = std::move(完成)](bool 继续) {
+                                if (继续) {
+                                    for (const auto& 行 : 上下文_.公式矩阵()->取所有按钮()) {
+                                        for (const auto& b : 行) {
+                                            if (b) {
+                                                b->installEventFilter(this);
+                                            }
+                                        }
+                                    }
+                                    设置滚动条();
+                                    activateWindow();
+                                }
+                                完成(继续);
+                            });
 }
 
 namespace {
@@ -261,7 +261,7 @@ void MainWindow::放置窗口() {
     // A value that is not a number (edited by hand) counts as none: the first place.
     const auto 读 = [&](const char* 键) {
         const std::string 文本 =
-            配置.读文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, 键, "50");
+            配置.读文本(上下文_.主窗口配置路径(), 上下文_.版本().软件名称, 键, "50");
         const bool 是数 =
             !文本.empty() && 文本.find_first_not_of("-0123456789") == std::string::npos;
         return 是数 ? 到整数(文本) : 50;
@@ -285,8 +285,8 @@ void MainWindow::放置窗口() {
 
 void MainWindow::保存位置() {
     auto& 配置 = 上下文_.配置文件();
-    const std::string& 路径 = 上下文_.主窗口配置路径;
-    const std::string& 节 = 上下文_.版本.软件名称;
+    const std::string& 路径 = 上下文_.主窗口配置路径();
+    const std::string& 节 = 上下文_.版本().软件名称;
     const std::pair<const char*, int> 值[] = {{左键名, x()}, {上键名, y()}};
     for (const auto& [键, 数] : 值) {
         const std::string 文本 = 整数到文本(数);
@@ -297,10 +297,10 @@ void MainWindow::保存位置() {
 }
 
 void MainWindow::首次激活(完成处理 完成) {
-    上下文_.程序流程->首次刷新([this, 完成 = std::move(完成)](bool 继续) {
+    上下文_.程序流程()->首次刷新([this, 完成 = std::move(完成)](bool 继续) {
         if (继续) {
             置时钟(false);
-            上下文_.已启动 = true;
+            上下文_.置已启动();
         }
         完成(继续);
     });
@@ -502,10 +502,10 @@ void MainWindow::保存公式期数(int 期数) {
     const std::string 值 = 整数到文本(期数);
     // Writing the file waits until the disk has it, which holds the window for as long as a busy
     // disk takes; a count the file already holds, as after every start but the first, is left be.
-    if (配置.读文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, "公式期数", {}) == 值) {
+    if (配置.读文本(上下文_.主窗口配置路径(), 上下文_.版本().软件名称, "公式期数", {}) == 值) {
         return;
     }
-    配置.写文本(上下文_.主窗口配置路径, 上下文_.版本.软件名称, "公式期数", 值);
+    配置.写文本(上下文_.主窗口配置路径(), 上下文_.版本().软件名称, "公式期数", 值);
 }
 
 void MainWindow::计划员按钮被点击(QPushButton* 按钮) {
@@ -514,24 +514,24 @@ void MainWindow::计划员按钮被点击(QPushButton* 按钮) {
         按钮->setChecked(true);
         return;
     }
-    for (const auto& 行 : 上下文_.计划员矩阵->取所有按钮()) {
+    for (const auto& 行 : 上下文_.计划员矩阵()->取所有按钮()) {
         for (const auto& 其他 : 行) {
             if (其他 && 其他 != 按钮 && 其他->isChecked()) {
                 其他->setChecked(false);
             }
         }
     }
-    上下文_.刷新周期->计划板().切换计划员(按钮->text().toStdString());
-    上下文_.程序流程->保存选择();
+    上下文_.刷新周期()->计划板().切换计划员(按钮->text().toStdString());
+    上下文_.程序流程()->保存选择();
 }
 
 void MainWindow::公式按钮被点击(QPushButton* 按钮) {
-    上下文_.刷新周期->计划板().切换玩法(按钮->text().toStdString(), 按钮->isChecked());
-    上下文_.程序流程->保存选择();
+    上下文_.刷新周期()->计划板().切换玩法(按钮->text().toStdString(), 按钮->isChecked());
+    上下文_.程序流程()->保存选择();
 }
 
 void MainWindow::切换被点击() {
-    上下文_.刷新周期->重算计划();
+    上下文_.刷新周期()->重算计划();
 }
 
 void MainWindow::复制被点击() {
@@ -571,14 +571,14 @@ void MainWindow::统计被点击() {
 void MainWindow::选择计划员与玩法(const QString& 计划员, const QString& 玩法) {
     // Through the buttons themselves, so that their states and the plan box agree as after a
     // click of the user's.
-    for (const auto& 行 : 上下文_.公式矩阵->取所有按钮()) {
+    for (const auto& 行 : 上下文_.公式矩阵()->取所有按钮()) {
         for (const auto& b : 行) {
             if (b && b->text() == 玩法 && !b->isChecked()) {
                 b->click();
             }
         }
     }
-    for (const auto& 行 : 上下文_.计划员矩阵->取所有按钮()) {
+    for (const auto& 行 : 上下文_.计划员矩阵()->取所有按钮()) {
         for (const auto& b : 行) {
             if (b && b->text() == 计划员 && !b->isChecked()) {
                 b->click();
@@ -593,7 +593,7 @@ void MainWindow::广告链接被点击(const QUrl& 链接) {
     const QUrl 页面地址(超文本浏览框1->property("地址").toString());
     const QUrl 地址 = 页面地址.isValid() ? 页面地址.resolved(链接) : 链接;
     const std::string 文本 = 地址.toString(QUrl::FullyEncoded).toStdString();
-    if (!上下文_.已启动) {
+    if (!上下文_.已启动()) {
         载入广告(文本);
         return;
     }

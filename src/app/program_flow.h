@@ -12,6 +12,7 @@
 
 #include "program/remembered_choice.h"
 #include "records/records.h"
+#include "service/draw_source.h"
 
 namespace k3 {
 
@@ -74,6 +75,7 @@ private:
     类_应用上下文& 上下文_;
     类_启动界面* 窗口_ = nullptr; // unbound by the window when it goes
     bool 选择已恢复_ = false;
+    初始化数据 初始化_; // what the service said when it was connected
     bool 已预先连接_ = false;
     std::optional<连接应答> 预先应答_;       // the early answer, until 启动 takes it
     std::function<void(连接应答)> 等待应答_; // 启动 waiting for the early answer

@@ -46,7 +46,7 @@ SplashWindow::SplashWindow(类_应用上下文& 上下文) : QWidget(nullptr), �
     图片框1 = new QLabel(this);
     图片框1->setObjectName("图片框1");
     图片框1->setGeometry(0, 51, 300, 93);
-    图片框1->setPixmap(画横幅(QString::fromStdString(上下文.版本.软件名称)));
+    图片框1->setPixmap(画横幅(QString::fromStdString(上下文.版本().软件名称)));
     标签1 = new QLabel("正在获取网络数据,请稍后……", this);
     标签1->setTextFormat(Qt::PlainText); // it shows the service's error texts too
     标签1->setObjectName("标签1");

@@ -145,8 +145,8 @@ void StatisticsWindow::换范围() {
 }
 
 void StatisticsWindow::刷新() {
-    const auto& 引擎 = *上下文_.计划引擎;
-    const auto& 历史 = 上下文_.刷新周期->历史();
+    const auto& 引擎 = *上下文_.计划引擎();
+    const auto& 历史 = 上下文_.刷新周期()->历史();
     // Appended piece by piece: GCC 12 warns wrongly about a chain of string additions.
     std::string 依据 = 组合框_范围->currentText().toStdString();
     依据 += '/';
@@ -167,7 +167,7 @@ void StatisticsWindow::刷新() {
             return;
         }
         ++请求号_; // an archive range's answer still on its way is stale now
-        热图_ = 计算热图(*上下文_.玩法模式表, 上下文_.版本, 引擎, 历史);
+        热图_ = 计算热图(*上下文_.玩法模式表(), 上下文_.版本(), 引擎, 历史);
         标签_范围->setText(到Q文本(范围说明({历史.rbegin(), 历史.rend()})));
     }
     填表格();
@@ -179,7 +179,7 @@ void StatisticsWindow::请求重算() {
     const unsigned 号 = ++请求号_;
     标签_说明->setText("正在计算……");
     const 开奖范围 范围 = 统计范围()[static_cast<std::size_t>(组合框_范围->currentIndex())];
-    auto 期数表 = 取计划期数(*上下文_.计划引擎);
+    auto 期数表 = 取计划期数(*上下文_.计划引擎());
     读取范围开奖(
         上下文_, 范围, this, [this, 号, 期数表 = std::move(期数表)](开奖历史 旧者在前) mutable {
             if (号 != 请求号_) {
@@ -187,7 +187,7 @@ void StatisticsWindow::请求重算() {
             }
             线程_.执行(
                 this,
-                [版本 = 上下文_.版本, 期数表 = std::move(期数表),
+                [版本 = 上下文_.版本(), 期数表 = std::move(期数表),
                  开奖 = std::move(旧者在前)](const std::atomic<bool>& 停) {
                     // Nothing of the program's engine is shared with this thread.
                     const 类_玩法模式表 模式表;
@@ -208,7 +208,7 @@ void StatisticsWindow::请求重算() {
 }
 
 double StatisticsWindow::期望命中率(const std::string& 玩法) const {
-    const auto& 引擎 = *上下文_.计划引擎;
+    const auto& 引擎 = *上下文_.计划引擎();
     const int 序 = 引擎.查找计划(玩法);
     if (序 == 0) {
         return -1.0;
@@ -222,7 +222,7 @@ double StatisticsWindow::期望命中率(const std::string& 玩法) const {
 }
 
 std::vector<玩法战绩> StatisticsWindow::当前战绩() const {
-    const auto& 引擎 = *上下文_.计划引擎;
+    const auto& 引擎 = *上下文_.计划引擎();
     if (在看近期()) {
         return 取全部战绩(引擎);
     }
@@ -239,12 +239,12 @@ std::vector<玩法战绩> StatisticsWindow::当前战绩() const {
 }
 
 void StatisticsWindow::填表格() {
-    const auto& 引擎 = *上下文_.计划引擎;
+    const auto& 引擎 = *上下文_.计划引擎();
     const auto 战绩表 = 当前战绩();
     const int 期数 = 引擎.计划表().empty() ? 0 : 引擎.计划表().front().期数;
     QString 说明 = QString("计划员：%1　公式期数：%2").arg(到Q文本(引擎.计划员())).arg(期数);
     if (在看近期()) {
-        说明 += QString("　开奖：%1期").arg(上下文_.刷新周期->历史().size());
+        说明 += QString("　开奖：%1期").arg(上下文_.刷新周期()->历史().size());
     }
     标签_说明->setText(说明);
 
@@ -321,7 +321,7 @@ void StatisticsWindow::填热图() {
         }
     }
     for (std::size_t i = 0; i < 热图_.计划员.size(); ++i) {
-        if (热图_.计划员[i] == 上下文_.计划引擎->计划员()) {
+        if (热图_.计划员[i] == 上下文_.计划引擎()->计划员()) {
             列 = static_cast<int>(i);
         }
     }
@@ -332,7 +332,7 @@ void StatisticsWindow::填结果条() {
     const std::string 玩法 = 选中玩法_.toStdString();
     std::vector<周期结果> 结果;
     if (在看近期()) {
-        结果 = 上下文_.计划引擎->取计划战绩(玩法).结果序列();
+        结果 = 上下文_.计划引擎()->取计划战绩(玩法).结果序列();
     } else {
         for (const auto& 行 : 当前战绩()) {
             if (行.玩法 == 玩法) {

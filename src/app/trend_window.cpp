@@ -77,7 +77,7 @@ void TrendWindow::换范围() {
 }
 
 void TrendWindow::刷新() {
-    const auto& 历史 = 上下文_.刷新周期->历史();
+    const auto& 历史 = 上下文_.刷新周期()->历史();
     const int 序 = std::max(0, 组合框_范围->currentIndex());
     const 开奖范围& 范围 = 走势图范围()[static_cast<std::size_t>(序)];
     // Appended piece by piece: GCC 12 warns wrongly about a chain of string additions.

@@ -56,7 +56,7 @@ protected:
         程序_ = std::make_unique<程序实例>(服务_.主地址(), 服务_.备用地址());
         ASSERT_TRUE(程序_->创建());
         ASSERT_TRUE(程序_->首次激活());
-        ASSERT_EQ(程序_->上下文->刷新周期->历史().size(), 50u);
+        ASSERT_EQ(程序_->上下文->刷新周期()->历史().size(), 50u);
     }
     void TearDown() override {
         程序_.reset();
@@ -81,7 +81,7 @@ protected:
     // A newer draw at the top of the history: taken alone, or with the table fetched again
     // after a gap.
     bool 等到新开奖(int 毫秒) {
-        const auto& 历史 = 程序_->上下文->刷新周期->历史();
+        const auto& 历史 = 程序_->上下文->刷新周期()->历史();
         const std::int32_t 之前 = 历史.front().序号;
         return 等到([&] { return 历史.front().序号 > 之前; }, 毫秒);
     }
@@ -95,7 +95,7 @@ protected:
         EXPECT_TRUE(控件<QTimer>(窗口, "时钟_剩余开奖时间")->isActive());
         EXPECT_FALSE(程序_->上下文->已请求结束());
         EXPECT_TRUE(程序_->消息框->记录.empty()) << 程序_->消息框->记录.front().文本;
-        const auto& 历史 = 程序_->上下文->刷新周期->历史();
+        const auto& 历史 = 程序_->上下文->刷新周期()->历史();
         ASSERT_EQ(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItemCount(),
                   static_cast<int>(历史.size()));
         std::set<std::string> 见过;
@@ -107,14 +107,14 @@ protected:
             EXPECT_TRUE(见过.insert(历史[i].期号前缀 + 历史[i].期号).second)
                 << "twice: " << 历史[i].期号;
         }
-        EXPECT_EQ(程序_->上下文->刷新周期->当前开奖状态().最新开奖, 历史.front());
+        EXPECT_EQ(程序_->上下文->刷新周期()->当前开奖状态().最新开奖, 历史.front());
     }
 
     // Every draw the program holds is the one the service made for that issue; asked with the
     // faults off, through a client of its own.
     void 检查开奖真实() {
         const auto 真实 = 服务的开奖();
-        for (const auto& 记录 : 程序_->上下文->刷新周期->历史()) {
+        for (const auto& 记录 : 程序_->上下文->刷新周期()->历史()) {
             const std::string 键 = 记录.期号前缀 + 记录.期号;
             const auto 它 = 真实.find(键);
             ASSERT_NE(它, 真实.end()) << 键;
@@ -131,7 +131,7 @@ protected:
         类_开奖服务 客户(std::make_shared<JSON设施>(), *平台, 设置);
         std::map<std::string, std::string> 表;
         开奖历史 历史;
-        if (!按设置连接(客户, 设置, 到整数(程序_->上下文->版本.软件编号)) ||
+        if (!按设置连接(客户, 设置, 到整数(程序_->上下文->版本().软件编号)) ||
             !取服务开奖历史(客户, 积压, 历史)) {
             ADD_FAILURE() << 客户.取错误();
             return 表;
@@ -157,8 +157,8 @@ TEST_F(演练夹具, ServiceStoppedAndRestartedWhileCountingDown) {
     EXPECT_TRUE(等到(
         [&] { return 控件<QLabel>(*程序_->窗口, "透明标签_开奖时间")->text() == "正在开奖……"; },
         10000));
-    const std::size_t 停时 = 程序_->上下文->刷新周期->历史().size();
-    EXPECT_FALSE(等到([&] { return 程序_->上下文->刷新周期->历史().size() > 停时; }, 9000));
+    const std::size_t 停时 = 程序_->上下文->刷新周期()->历史().size();
+    EXPECT_FALSE(等到([&] { return 程序_->上下文->刷新周期()->历史().size() > 停时; }, 9000));
     EXPECT_GT(期号请求, 0);
     // Two failed polls in a row: the draw area says since when nothing came.
     auto* 连接状态 = 控件<QLabel>(*程序_->窗口, "透明标签_连接状态");
@@ -256,13 +256,13 @@ TEST_F(演练夹具, ASlowServiceAtDrawTimeLeavesTheWindowFreeAndClosingEndsAtOn
     ASSERT_TRUE(等到([&] { return 服务_.次数("newphase") > 之前; }, 20000));
     心跳 节拍;
     等到([] { return false; }, 1000);
-    ASSERT_TRUE(程序_->上下文->刷新周期->开奖时钟().正在轮询());
+    ASSERT_TRUE(程序_->上下文->刷新周期()->开奖时钟().正在轮询());
 
     // A play clicked while the poll waits changes the plan box at once.
     const std::string 原文 = 计划框(*程序_);
     QElapsedTimer 点击;
     点击.start();
-    QTest::mouseClick(程序_->上下文->公式矩阵->取按钮_文本("和值大小"), Qt::LeftButton);
+    QTest::mouseClick(程序_->上下文->公式矩阵()->取按钮_文本("和值大小"), Qt::LeftButton);
     EXPECT_TRUE(等到([&] { return 计划框(*程序_) != 原文; }, 1000));
     EXPECT_LT(点击.elapsed(), 1000);
     EXPECT_LT(节拍.最长(), 1000) << "the window waited for the service";
@@ -282,9 +282,9 @@ TEST_F(演练夹具, GarbageOverTwoDrawsThenRecoveryHoldsWhatAFreshStartHolds) {
     auto& 窗口 = *程序_->窗口;
     控件<QComboBox>(窗口, "组合框_公式期数")->setCurrentIndex(0);
     QTest::mouseClick(控件<QPushButton>(窗口, "超级按钮_切换"), Qt::LeftButton);
-    QTest::mouseClick(程序_->上下文->公式矩阵->取按钮_文本("独胆定1码"), Qt::LeftButton);
+    QTest::mouseClick(程序_->上下文->公式矩阵()->取按钮_文本("独胆定1码"), Qt::LeftButton);
     const auto 序号 = [](const 程序实例& 程序) {
-        return 程序.上下文->刷新周期->历史().front().序号;
+        return 程序.上下文->刷新周期()->历史().front().序号;
     };
     const std::int32_t 起 = 序号(*程序_);
     ASSERT_TRUE(服务_.控制("/fault", "non-json:newestdraw"));
@@ -294,7 +294,7 @@ TEST_F(演练夹具, GarbageOverTwoDrawsThenRecoveryHoldsWhatAFreshStartHolds) {
     ASSERT_TRUE(等到([&] { return 序号(*程序_) >= 起 + 3; }, 20000));
 
     // Nothing is missing: the history runs without a gap, newest first.
-    const auto& 历史 = 程序_->上下文->刷新周期->历史();
+    const auto& 历史 = 程序_->上下文->刷新周期()->历史();
     for (std::size_t i = 0; i < 历史.size(); ++i) {
         EXPECT_EQ(历史[i].序号, 历史.front().序号 - static_cast<std::int32_t>(i)) << i;
     }
@@ -305,10 +305,10 @@ TEST_F(演练夹具, GarbageOverTwoDrawsThenRecoveryHoldsWhatAFreshStartHolds) {
     ASSERT_TRUE(新->创建());
     ASSERT_TRUE(新->首次激活());
     // The copied settings switch the play on again, as they would for a user's next start.
-    EXPECT_TRUE(新->上下文->公式矩阵->取按钮_文本("独胆定1码")->isChecked());
+    EXPECT_TRUE(新->上下文->公式矩阵()->取按钮_文本("独胆定1码")->isChecked());
     // Both at the same newest draw (one of them may have taken the next one already).
     ASSERT_TRUE(等到([&] { return 序号(*新) == 序号(*程序_); }, 20000));
-    const auto& 新历史 = 新->上下文->刷新周期->历史();
+    const auto& 新历史 = 新->上下文->刷新周期()->历史();
     const std::size_t 数 = std::min(历史.size(), 新历史.size());
     EXPECT_TRUE(
         std::equal(历史.begin(), 历史.begin() + static_cast<std::ptrdiff_t>(数), 新历史.begin()));
@@ -325,7 +325,7 @@ TEST(启动演练, ClosingTheSplashWhileStartUpHangsEndsAtOnce) {
     QElapsedTimer 关闭;
     QTimer::singleShot(2000, [&] {
         关闭.start();
-        if (auto* 启动窗口 = 程序->上下文->启动窗口->窗口()) {
+        if (auto* 启动窗口 = 程序->上下文->启动窗口()->窗口()) {
             启动窗口->close();
         }
     });

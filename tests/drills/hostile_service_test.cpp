@@ -62,7 +62,7 @@ protected:
         程序_.reset();
         服务_.停止();
     }
-    const 开奖历史& 历史() const { return 程序_->上下文->刷新周期->历史(); }
+    const 开奖历史& 历史() const { return 程序_->上下文->刷新周期()->历史(); }
     QLabel* 标签(const char* 名) { return 控件<QLabel>(*程序_->窗口, 名); }
     // Waits until the program has asked for the newest draw `n` more times.
     bool 等轮询(int n) {
@@ -76,7 +76,7 @@ protected:
 
 TEST_F(敌意夹具, MarkupInTheServiceTextsShowsAsWrittenAndLoadsNothing) {
     启动({"markup"});
-    const std::string 期号 = 程序_->上下文->刷新周期->当前开奖状态().最新开奖.期号;
+    const std::string 期号 = 程序_->上下文->刷新周期()->当前开奖状态().最新开奖.期号;
     ASSERT_TRUE(期号.ends_with(标记)) << 期号;
     QLabel* 当前期号 = 标签("透明标签_当前期号");
     EXPECT_EQ(当前期号->textFormat(), Qt::PlainText);
@@ -90,7 +90,7 @@ TEST_F(敌意夹具, MarkupInTheServiceTextsShowsAsWrittenAndLoadsNothing) {
     // A draw arriving with markup too.
     const std::int32_t 之前 = 历史().front().序号;
     ASSERT_TRUE(等到([&] { return 历史().front().序号 > 之前; }, 20000));
-    const std::string 新期号 = 程序_->上下文->刷新周期->当前开奖状态().最新开奖.期号;
+    const std::string 新期号 = 程序_->上下文->刷新周期()->当前开奖状态().最新开奖.期号;
     EXPECT_TRUE(新期号.ends_with(标记)) << 新期号;
     EXPECT_EQ(当前期号->text().toStdString(), "当前期号:" + 新期号);
     EXPECT_FALSE(程序_->窗口->grab().isNull());
@@ -140,7 +140,7 @@ TEST(托盘提示, ShowsATextThatLooksLikeMarkupAsWritten) {
 TEST_F(敌意夹具, DrawsThatCannotBeAreNotShownKeptOrBroadcast) {
     启动();
     auto& 窗口 = *程序_->窗口;
-    QTest::mouseClick(程序_->上下文->公式矩阵->取按钮_文本("和值大小"), Qt::LeftButton);
+    QTest::mouseClick(程序_->上下文->公式矩阵()->取按钮_文本("和值大小"), Qt::LeftButton);
     QLabel* 连接状态 = 标签("透明标签_连接状态");
     ASSERT_TRUE(服务_.控制("/fault", "bad-numbers:newestdraw=7,8,9"));
     // Past the next draw, the poll for it meets the bad draw.
@@ -167,8 +167,9 @@ TEST_F(敌意夹具, DrawsThatCannotBeAreNotShownKeptOrBroadcast) {
     程序实例 新(服务_.主地址(), 服务_.备用地址());
     ASSERT_TRUE(新.创建());
     ASSERT_TRUE(新.首次激活());
-    ASSERT_TRUE(等到([&] { return 新.上下文->刷新周期->历史().front() == 历史().front(); }, 20000));
-    const auto& 新历史 = 新.上下文->刷新周期->历史();
+    ASSERT_TRUE(
+        等到([&] { return 新.上下文->刷新周期()->历史().front() == 历史().front(); }, 20000));
+    const auto& 新历史 = 新.上下文->刷新周期()->历史();
     EXPECT_TRUE(std::equal(新历史.begin(), 新历史.begin() + 50, 历史().begin()));
     EXPECT_TRUE(程序_->消息框->记录.empty());
 }
@@ -193,7 +194,7 @@ TEST_F(敌意夹具, AnOlderIssueIsIgnoredUntilTheServiceCatchesUp) {
     const 开奖记录 顶 = 历史().front();
     ASSERT_TRUE(等轮询(1));
     EXPECT_EQ(历史().front(), 顶);
-    EXPECT_EQ(程序_->上下文->刷新周期->当前开奖状态().最新开奖, 顶);
+    EXPECT_EQ(程序_->上下文->刷新周期()->当前开奖状态().最新开奖, 顶);
     EXPECT_FALSE(标签("透明标签_连接状态")->isVisible());
     ASSERT_TRUE(服务_.控制("/reset"));
     ASSERT_TRUE(等到([&] { return 历史().front().序号 > 顶.序号; }, 20000));
@@ -216,7 +217,7 @@ TEST_F(敌意夹具, NestedTablesNeitherFreezeNorCrashTheAdvertBox) {
         // A click answers at once.
         const std::string 原文 =
             控件<QPlainTextEdit>(*程序_->窗口, "编辑框_计划")->toPlainText().toStdString();
-        QTest::mouseClick(程序_->上下文->公式矩阵->取按钮_文本("和值单双"), Qt::LeftButton);
+        QTest::mouseClick(程序_->上下文->公式矩阵()->取按钮_文本("和值单双"), Qt::LeftButton);
         EXPECT_NE(控件<QPlainTextEdit>(*程序_->窗口, "编辑框_计划")->toPlainText().toStdString(),
                   原文);
         EXPECT_FALSE(程序_->窗口->grab().isNull());

@@ -70,7 +70,7 @@ protected:
     static bool 等存完(程序实例& 程序) {
         bool 完 = false;
         QObject 守;
-        程序.上下文->档案->等存完(&守, [&] { 完 = true; });
+        程序.上下文->档案()->等存完(&守, [&] { 完 = true; });
         return 等到([&] { return 完; }, 30000);
     }
 
@@ -101,7 +101,7 @@ protected:
         return 等到(
             [&] {
                 const auto 真实 = 服务的开奖();
-                const auto& 历史 = 程序.上下文->刷新周期->历史();
+                const auto& 历史 = 程序.上下文->刷新周期()->历史();
                 return !真实.empty() && !历史.empty() &&
                        真实.rbegin()->first == 历史.front().期号前缀 + 历史.front().期号;
             },
@@ -123,8 +123,8 @@ TEST_F(档案夹具, HoldsEveryDrawTheServiceMadeOnceAcrossAStartAGapAndARestart
         ASSERT_TRUE(等到([&] { return 档案内容(文件).size() > 50; }, 20000));
 
         // A draw taken alone.
-        const std::size_t 之前 = 程序->上下文->刷新周期->历史().size();
-        ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期->历史().size() > 之前; }, 20000));
+        const std::size_t 之前 = 程序->上下文->刷新周期()->历史().size();
+        ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期()->历史().size() > 之前; }, 20000));
 
         // A gap: the newest-draw calls fail across two draws, so the draw after them comes with
         // the table fetched again.
@@ -139,7 +139,7 @@ TEST_F(档案夹具, HoldsEveryDrawTheServiceMadeOnceAcrossAStartAGapAndARestart
         EXPECT_EQ(行数(文件), 服务的开奖().size());
         EXPECT_TRUE(程序->消息框->记录.empty()) << 程序->消息框->记录.front().文本;
         // The archive closes first, as at the program's end; the file outlives the test's folder.
-        程序->上下文->档案.reset();
+        程序->上下文->关闭档案();
         std::filesystem::copy_file(文件, 留底, std::filesystem::copy_options::overwrite_existing);
     }
     // The next run, some draws later, starts from that file.
@@ -162,14 +162,14 @@ TEST_F(档案夹具, HoldsEveryDrawTheServiceMadeOnceAcrossAStartAGapAndARestart
     // whose end is left out.
     QObject 守;
     std::optional<开奖序列> 全部, 区间;
-    程序->上下文->档案->读取最新(&守, -1, [&](开奖序列 序列) { 全部 = std::move(序列); });
+    程序->上下文->档案()->读取最新(&守, -1, [&](开奖序列 序列) { 全部 = std::move(序列); });
     ASSERT_TRUE(等到([&] { return 全部.has_value(); }, 10000));
     ASSERT_EQ(全部->size(), 真实.size());
     for (std::size_t i = 1; i < 全部->size(); ++i) {
         EXPECT_LT((*全部)[i - 1].开奖时间, (*全部)[i].开奖时间) << i;
     }
-    程序->上下文->档案->按时间读取(&守, 全部->front().开奖时间, 全部->back().开奖时间,
-                                   [&](开奖序列 序列) { 区间 = std::move(序列); });
+    程序->上下文->档案()->按时间读取(&守, 全部->front().开奖时间, 全部->back().开奖时间,
+                                     [&](开奖序列 序列) { 区间 = std::move(序列); });
     ASSERT_TRUE(等到([&] { return 区间.has_value(); }, 10000));
     EXPECT_EQ(*区间, 开奖序列(全部->begin(), 全部->end() - 1));
 }
@@ -180,7 +180,7 @@ TEST_F(档案夹具, ADamagedArchiveIsSetAsideWithOneMessageAndStartUpGoesOn) {
     std::ofstream(文件, std::ios::binary) << std::string(8192, '\x5a');
     ASSERT_TRUE(程序->创建());
     ASSERT_TRUE(程序->首次激活());
-    EXPECT_EQ(程序->上下文->刷新周期->历史().size(), 50u);
+    EXPECT_EQ(程序->上下文->刷新周期()->历史().size(), 50u);
     ASSERT_TRUE(等到([&] { return 档案内容(文件).size() > 50; }, 20000));
     ASSERT_EQ(程序->消息框->记录.size(), 1u);
     EXPECT_NE(程序->消息框->记录[0].文本.find("已损坏或被占用"), std::string::npos)

@@ -20,12 +20,14 @@ struct 群发程序 {
         源.最新开奖 = {"20261214", "041", "2026-12-14 21:00:00", "1,3,6", "41",
                        "20261214", "042", "2026-12-14 21:10:00"};
         上下文 = std::make_unique<类_应用上下文>(std::move(平台));
-        上下文->版本.软件名称 = "快3计划";
+        版本信息 版本 = 上下文->版本();
+        版本.软件名称 = "快3计划";
+        上下文->置版本(std::move(版本));
         主窗口 = std::make_unique<MainWindow>(*上下文);
         接入 = std::make_unique<类_群发接入>(*上下文, *主窗口);
         接上钩子(*上下文, *主窗口, [this] { 接入->群发分享().执行群发(); });
         // The draw the broadcast names, taken as the initial fetch takes it; `已取` once it is in.
-        上下文->刷新周期->首次取数([this](bool) { 已取 = true; });
+        上下文->刷新周期()->首次取数([this](bool) { 已取 = true; });
     }
 
     std::unique_ptr<类_应用上下文> 上下文;

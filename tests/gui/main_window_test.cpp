@@ -82,7 +82,7 @@ protected:
         return 结果;
     }
     static QPushButton* 公式按钮(程序实例& 程序, const char* 名) {
-        return 程序.上下文->公式矩阵->取按钮_文本(名);
+        return 程序.上下文->公式矩阵()->取按钮_文本(名);
     }
 };
 
@@ -92,30 +92,30 @@ TEST_F(程序夹具, StartUpFillsTheWindow) {
     auto 程序 = 已启动程序();
     auto& 窗口 = *程序->窗口;
     EXPECT_TRUE(程序->消息框->记录.empty());
-    EXPECT_TRUE(程序->上下文->已启动);
-    EXPECT_EQ(程序->上下文->启动窗口->窗口(), nullptr);
+    EXPECT_TRUE(程序->上下文->已启动());
+    EXPECT_EQ(程序->上下文->启动窗口()->窗口(), nullptr);
     EXPECT_TRUE(窗口.isVisible());
     EXPECT_EQ(窗口.size(), QSize(1000, 696));
     EXPECT_TRUE(窗口.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(文本(窗口.windowTitle()), "宸衡安徽快3全能版");
     EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_窗口标题")->text()), "宸衡安徽快3全能版");
 
-    const auto& 当前 = 程序->上下文->刷新周期->当前开奖状态().最新开奖;
+    const auto& 当前 = 程序->上下文->刷新周期()->当前开奖状态().最新开奖;
     ASSERT_EQ(当前.期号.size(), 3u);
     EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_当前期号")->text()), "当前期号:" + 当前.期号);
     EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_开奖1")->text()), 当前.开奖号.substr(0, 1));
     EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_开奖3")->text()), 当前.开奖号.substr(2, 1));
     EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_开奖5")->text()), 当前.开奖号.substr(4, 1));
 
-    ASSERT_EQ(程序->上下文->刷新周期->历史().size(), 50u);
+    ASSERT_EQ(程序->上下文->刷新周期()->历史().size(), 50u);
     ASSERT_EQ(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItemCount(), 50);
     EXPECT_EQ(文本(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(0)->text(0)),
-              程序->上下文->刷新周期->历史()[0].期号);
+              程序->上下文->刷新周期()->历史()[0].期号);
     EXPECT_EQ(文本(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItem(49)->text(1)),
-              程序->上下文->刷新周期->历史()[49].开奖号);
+              程序->上下文->刷新周期()->历史()[49].开奖号);
 
     // Every planner button lies inside its canvas; the first is the active one.
-    const auto 计划员 = 程序->上下文->计划员矩阵->取所有按钮();
+    const auto 计划员 = 程序->上下文->计划员矩阵()->取所有按钮();
     ASSERT_EQ(计划员.size(), 1u);
     ASSERT_EQ(计划员[0].size(), 8u);
     for (const auto& b : 计划员[0]) {
@@ -124,7 +124,7 @@ TEST_F(程序夹具, StartUpFillsTheWindow) {
             << 文本(b->text());
     }
     EXPECT_TRUE(计划员[0][0]->isChecked());
-    EXPECT_EQ(程序->上下文->计划引擎->计划员(), "红马计划");
+    EXPECT_EQ(程序->上下文->计划引擎()->计划员(), "红马计划");
     // Four rows of formula buttons end at 131: the canvas is 139 high and needs no scroll bar.
     EXPECT_EQ(控件<QWidget>(窗口, "画板1")->height(), 139);
     EXPECT_FALSE(控件<QScrollBar>(窗口, "多功能条_计划")->isVisible());
@@ -152,15 +152,15 @@ TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
     // (4 s) away, whatever zone this process is in.
     const QString 剩余 = 控件<QLabel>(窗口, "透明标签_开奖时间")->text();
     EXPECT_TRUE(剩余.startsWith("00：") && 剩余.mid(3).toInt() <= 4) << 文本(剩余);
-    const std::string 原期号 = 程序->上下文->刷新周期->当前开奖状态().最新开奖.期号;
-    const std::size_t 原条数 = 程序->上下文->刷新周期->历史().size();
+    const std::string 原期号 = 程序->上下文->刷新周期()->当前开奖状态().最新开奖.期号;
+    const std::size_t 原条数 = 程序->上下文->刷新周期()->历史().size();
     EXPECT_TRUE(等到(
         [&] { return 控件<QLabel>(窗口, "透明标签_开奖时间")->text() == "正在开奖……"; }, 8000));
-    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期->历史().size() == 原条数 + 1; }, 20000));
+    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期()->历史().size() == 原条数 + 1; }, 20000));
 
-    const auto& 新 = 程序->上下文->刷新周期->历史()[0];
+    const auto& 新 = 程序->上下文->刷新周期()->历史()[0];
     EXPECT_NE(新.期号, 原期号);
-    EXPECT_EQ(程序->上下文->刷新周期->当前开奖状态().最新开奖, 新);
+    EXPECT_EQ(程序->上下文->刷新周期()->当前开奖状态().最新开奖, 新);
     EXPECT_EQ(文本(控件<QLabel>(窗口, "透明标签_当前期号")->text()), "当前期号:" + 新.期号);
     EXPECT_EQ(控件<QTreeWidget>(窗口, "超级列表框_历史开奖")->topLevelItemCount(),
               static_cast<int>(原条数 + 1));
@@ -170,8 +170,8 @@ TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
               新.开奖号);
     // The plans took the draw in: the plan judged it, and the box equals a full replay of the
     // grown history.
-    const auto& 计划表 = 程序->上下文->计划引擎->计划表();
-    const int 序 = 程序->上下文->计划引擎->查找计划("和值大小");
+    const auto& 计划表 = 程序->上下文->计划引擎()->计划表();
+    const int 序 = 程序->上下文->计划引擎()->查找计划("和值大小");
     ASSERT_GT(序, 0);
     const auto& 周期表 = 计划表[static_cast<std::size_t>(序 - 1)].周期表;
     ASSERT_FALSE(周期表.empty());
@@ -186,14 +186,14 @@ TEST_F(程序夹具, CountdownRunsOutAndTheNextDrawArrives) {
 TEST_F(程序夹具, PlannerSwitchingReachesEveryPlanner) {
     auto 程序 = 已启动程序();
     QTest::mouseClick(公式按钮(*程序, "独胆定1码"), Qt::LeftButton);
-    const auto 计划员 = 程序->上下文->计划员矩阵->取所有按钮()[0];
+    const auto 计划员 = 程序->上下文->计划员矩阵()->取所有按钮()[0];
     for (int i : {5, 6, 7, 1}) {
         QTest::mouseClick(计划员[static_cast<std::size_t>(i)], Qt::LeftButton);
         const std::string 名 = 文本(计划员[static_cast<std::size_t>(i)]->text());
         for (int j = 0; j < 8; ++j) {
             EXPECT_EQ(计划员[static_cast<std::size_t>(j)]->isChecked(), j == i) << 名;
         }
-        EXPECT_EQ(程序->上下文->计划引擎->计划员(), 名);
+        EXPECT_EQ(程序->上下文->计划引擎()->计划员(), 名);
         EXPECT_EQ(计划框(*程序), 重新计算(*程序, 名, 3, {"独胆定1码"})) << 名;
     }
     // Clicking the active planner keeps it active and changes nothing.
@@ -249,7 +249,7 @@ TEST_F(程序夹具, ThePlannerAndThePlaysSurviveARestart) {
     std::string 设置;
     {
         auto 程序 = 已启动程序();
-        QTest::mouseClick(程序->上下文->计划员矩阵->取按钮_文本("蓝爵计划"), Qt::LeftButton);
+        QTest::mouseClick(程序->上下文->计划员矩阵()->取按钮_文本("蓝爵计划"), Qt::LeftButton);
         QTest::mouseClick(公式按钮(*程序, "二同号复选"), Qt::LeftButton);
         QTest::mouseClick(公式按钮(*程序, "和值大小"), Qt::LeftButton);
         QTest::mouseClick(公式按钮(*程序, "独胆定1码"), Qt::LeftButton);
@@ -268,12 +268,12 @@ TEST_F(程序夹具, ThePlannerAndThePlaysSurviveARestart) {
     std::ofstream(再次->目录 / 文本路径("配置.ini"), std::ios::binary) << 设置;
     ASSERT_TRUE(再次->创建());
     ASSERT_TRUE(再次->首次激活());
-    const auto 计划员 = 再次->上下文->计划员矩阵->取所有按钮();
+    const auto 计划员 = 再次->上下文->计划员矩阵()->取所有按钮();
     for (const auto& b : 计划员[0]) {
         EXPECT_EQ(b->isChecked(), b->text() == "蓝爵计划") << 文本(b->text());
     }
-    EXPECT_EQ(再次->上下文->计划引擎->计划员(), "蓝爵计划");
-    for (const auto& 行 : 再次->上下文->公式矩阵->取所有按钮()) {
+    EXPECT_EQ(再次->上下文->计划引擎()->计划员(), "蓝爵计划");
+    for (const auto& 行 : 再次->上下文->公式矩阵()->取所有按钮()) {
         for (const auto& b : 行) {
             EXPECT_EQ(b->isChecked(), b->text() == "和值大小" || b->text() == "独胆定1码")
                 << 文本(b->text());
@@ -291,9 +291,9 @@ TEST_F(程序夹具, AStoredChoiceTheProgramNoLongerOffersIsLeftOut) {
         "[宸衡安徽快3全能版]\r\n计划员=旧计划\r\n已选玩法=,旧玩法,,和值单双，和值单双 ,\r\n");
     ASSERT_TRUE(程序->创建());
     ASSERT_TRUE(程序->首次激活());
-    EXPECT_TRUE(程序->上下文->计划员矩阵->取所有按钮()[0][0]->isChecked());
-    EXPECT_EQ(程序->上下文->计划引擎->计划员(), "红马计划");
-    EXPECT_EQ(程序->上下文->刷新周期->计划板().已选玩法(), std::vector<std::string>{"和值单双"});
+    EXPECT_TRUE(程序->上下文->计划员矩阵()->取所有按钮()[0][0]->isChecked());
+    EXPECT_EQ(程序->上下文->计划引擎()->计划员(), "红马计划");
+    EXPECT_EQ(程序->上下文->刷新周期()->计划板().已选玩法(), std::vector<std::string>{"和值单双"});
     EXPECT_TRUE(公式按钮(*程序, "和值单双")->isChecked());
     EXPECT_EQ(计划框(*程序), 重新计算(*程序, "红马计划", 3, {"和值单双"}));
     EXPECT_TRUE(程序->消息框->记录.empty());
@@ -338,7 +338,7 @@ TEST_F(程序夹具, BothInitialisationAddressesFailing) {
     ASSERT_EQ(程序.消息框->记录.size(), 1u);
     EXPECT_TRUE(程序.消息框->记录[0].文本.starts_with("初始化连接服务器失败！："))
         << 程序.消息框->记录[0].文本;
-    EXPECT_EQ(程序.上下文->启动窗口->窗口(), nullptr);
+    EXPECT_EQ(程序.上下文->启动窗口()->窗口(), nullptr);
     EXPECT_FALSE(程序.窗口->isVisible());
 }
 
@@ -346,7 +346,7 @@ TEST_F(程序夹具, PrimaryFailingAndFallbackWorkingGoesOnSilently) {
     ASSERT_TRUE(控制("/fault", "fail-init=10"));
     auto 程序 = 已启动程序();
     EXPECT_TRUE(程序->消息框->记录.empty());
-    EXPECT_EQ(程序->上下文->刷新周期->历史().size(), 50u);
+    EXPECT_EQ(程序->上下文->刷新周期()->历史().size(), 50u);
 }
 
 TEST_F(程序夹具, HistoryFetchFailing) {
@@ -358,15 +358,15 @@ TEST_F(程序夹具, HistoryFetchFailing) {
     ASSERT_EQ(消息.size(), 2u);
     EXPECT_TRUE(消息[0].starts_with("查询最近开奖数据失败！获取最新开奖数据失败!")) << 消息[0];
     EXPECT_EQ(消息[1], "获取网络开奖数据失败！");
-    EXPECT_FALSE(程序->上下文->已启动);
+    EXPECT_FALSE(程序->上下文->已启动());
     EXPECT_FALSE(控件<QTimer>(*程序->窗口, "时钟_剩余开奖时间")->isActive());
 }
 
 TEST_F(程序夹具, FewerRowsLeaveEmptyRecordsAtTheBottom) {
     ASSERT_TRUE(控制("/fault", "few-rows=30"));
     auto 程序 = 已启动程序();
-    ASSERT_EQ(程序->上下文->刷新周期->历史().size(), 50u);
-    EXPECT_EQ(程序->上下文->刷新周期->历史()[49], 开奖记录{});
+    ASSERT_EQ(程序->上下文->刷新周期()->历史().size(), 50u);
+    EXPECT_EQ(程序->上下文->刷新周期()->历史()[49], 开奖记录{});
     EXPECT_EQ(控件<QTreeWidget>(*程序->窗口, "超级列表框_历史开奖")->topLevelItem(49)->text(0), "");
     EXPECT_FALSE(
         控件<QTreeWidget>(*程序->窗口, "超级列表框_历史开奖")->topLevelItem(29)->text(0).isEmpty());
@@ -377,7 +377,7 @@ TEST_F(程序夹具, ClosingTheSplashEndsStartUp) {
     auto 程序 = 新程序();
     // Closed by the user while the first attempts fail and window events get through.
     QTimer::singleShot(0, [&] {
-        if (auto* 启动窗口 = 程序->上下文->启动窗口->窗口()) {
+        if (auto* 启动窗口 = 程序->上下文->启动窗口()->窗口()) {
             启动窗口->close();
         }
     });
@@ -395,7 +395,7 @@ TEST_F(程序夹具, GarbageFromTheServiceAtStartUpEndsCleanlyWithTheClientsMess
         EXPECT_FALSE(程序->创建()) << 故障;
         ASSERT_EQ(程序->消息框->记录.size(), 1u) << 故障;
         EXPECT_TRUE(程序->消息框->记录[0].文本.starts_with("初始化连接服务器失败！：")) << 故障;
-        EXPECT_EQ(程序->上下文->启动窗口->窗口(), nullptr);
+        EXPECT_EQ(程序->上下文->启动窗口()->窗口(), nullptr);
     }
 }
 
@@ -403,7 +403,7 @@ TEST_F(程序夹具, FailedPollsWhileRunningRecoverWhenTheServiceComesBack) {
     auto 程序 = 已启动程序();
     // The newest serial tells a new draw: after an outage that missed a draw, the program fetches
     // the draw table again, which holds 50 draws like a fresh start.
-    const auto 最新序号 = [&] { return 程序->上下文->刷新周期->历史().front().序号; };
+    const auto 最新序号 = [&] { return 程序->上下文->刷新周期()->历史().front().序号; };
     const std::int32_t 之前 = 最新序号();
     ASSERT_TRUE(控制("/fault", "empty-body"));
     ASSERT_TRUE(控制("/fault", "newphase-fail"));
@@ -415,7 +415,7 @@ TEST_F(程序夹具, FailedPollsWhileRunningRecoverWhenTheServiceComesBack) {
     ASSERT_TRUE(控制("/reset"));
     EXPECT_TRUE(等到([&] { return 最新序号() > 之前; }, 15000));
     EXPECT_EQ(控件<QTreeWidget>(*程序->窗口, "超级列表框_历史开奖")->topLevelItemCount(),
-              static_cast<int>(程序->上下文->刷新周期->历史().size()));
+              static_cast<int>(程序->上下文->刷新周期()->历史().size()));
 }
 
 TEST_F(程序夹具, DisplayAndSplashDetails) {
@@ -429,7 +429,7 @@ TEST_F(程序夹具, DisplayAndSplashDetails) {
     EXPECT_EQ(控件<QLabel>(窗口, "透明标签_开奖3")->text(), "0");
     EXPECT_EQ(控件<QLabel>(窗口, "透明标签_开奖5")->text(), "0");
 
-    auto& 启动窗口 = *程序->上下文->启动窗口;
+    auto& 启动窗口 = *程序->上下文->启动窗口();
     EXPECT_TRUE(启动窗口.显示("正在获取数据……"));
     EXPECT_FALSE(启动窗口.显示("别的"));
     EXPECT_EQ(启动窗口.窗口()->标签1->text(), "正在获取数据……");
@@ -462,7 +462,9 @@ TEST_F(程序夹具, ALongPlayListScrollsWithTheBarAndTheWheel) {
     for (int 行 = 0; 行 < 8; ++行) {
         玩法列表 += (行 ? "\r\n" : "") + std::string("和值大小 和值单双");
     }
-    程序->上下文->版本.玩法列表 = 玩法列表;
+    版本信息 版本 = 程序->上下文->版本();
+    版本.玩法列表 = 玩法列表;
+    程序->上下文->置版本(std::move(版本));
     ASSERT_TRUE(程序->创建());
     auto& 窗口 = *程序->窗口;
     // Eight rows end at 4 + 8 * 32 - 1 = 259; the canvas is 267 high in a 198-high viewport.
@@ -477,7 +479,7 @@ TEST_F(程序夹具, ALongPlayListScrollsWithTheBarAndTheWheel) {
                          false);
         QApplication::sendEvent(对象, &事件);
     };
-    滚动(程序->上下文->公式矩阵->取所有按钮()[0][0], -2); // towards the user: down
+    滚动(程序->上下文->公式矩阵()->取所有按钮()[0][0], -2); // towards the user: down
     EXPECT_EQ(控件<QScrollBar>(窗口, "多功能条_计划")->value(), 30);
     EXPECT_EQ(控件<QWidget>(窗口, "画板1")->y(), -30);
     滚动(控件<QWidget>(窗口, "画板1"), -10);

@@ -110,10 +110,10 @@ TEST_F(统计夹具, TableHeatMapAndStripShowTheRecordsAndFollowANewDraw) {
     // Every planner's column equals its own recomputation; the main window's plans are untouched.
     ASSERT_EQ(热图.行数(), 16);
     ASSERT_EQ(热图.列数(), 8);
-    const auto 计划员表 = 拆计划员列表(程序->上下文->版本.计划员列表);
+    const auto 计划员表 = 拆计划员列表(程序->上下文->版本().计划员列表);
     for (int 列 = 0; 列 < 8; ++列) {
         const auto 期望 = 重新统计(*程序, 计划员表[static_cast<std::size_t>(列)], 3);
-        const auto& 首 = 程序->上下文->计划引擎->计划表();
+        const auto& 首 = 程序->上下文->计划引擎()->计划表();
         for (int 行 = 0; 行 < 16; ++行) {
             const std::string& 玩法 = 首[static_cast<std::size_t>(行)].计划名;
             EXPECT_EQ(热图.格文本(行, 列).toStdString(), 命中率文本(期望.at(玩法)) + "\n" +
@@ -122,14 +122,14 @@ TEST_F(统计夹具, TableHeatMapAndStripShowTheRecordsAndFollowANewDraw) {
                 << 玩法;
         }
     }
-    EXPECT_EQ(程序->上下文->计划引擎->计划员(), "红马计划");
+    EXPECT_EQ(程序->上下文->计划引擎()->计划员(), "红马计划");
     EXPECT_EQ(控件<QPlainTextEdit>(*程序->窗口, "编辑框_计划")->toPlainText().toStdString(),
               计划框之前);
 
     // The strip shows the selected row's play; selecting another row shows that one's.
     表格.selectRow(3);
     const std::string 玩法3 = 表格.item(3, 0)->text().toStdString();
-    EXPECT_EQ(结果条.结果(), 程序->上下文->计划引擎->取计划战绩(玩法3).结果序列());
+    EXPECT_EQ(结果条.结果(), 程序->上下文->计划引擎()->取计划战绩(玩法3).结果序列());
     EXPECT_FALSE(结果条.结果().empty());
 
     // Sorting by hit rate orders by the figure, "-" first.
@@ -143,19 +143,19 @@ TEST_F(统计夹具, TableHeatMapAndStripShowTheRecordsAndFollowANewDraw) {
     // nothing moves.
     const QRect 表格位置 = 表格.geometry();
     const QRect 热图位置 = 热图.geometry();
-    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期->历史().size() == 51; }, 20000));
+    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期()->历史().size() == 51; }, 20000));
     EXPECT_EQ(表格.geometry(), 表格位置);
     EXPECT_EQ(热图.geometry(), 热图位置);
     EXPECT_TRUE(控件<QLabel>(窗口, "标签_说明")->text().contains("开奖：51期"));
     核对表格(表格, 重新统计(*程序, "红马计划", 3));
     const auto 期望 = 重新统计(*程序, 计划员表[1], 3);
-    const auto& 计划表 = 程序->上下文->计划引擎->计划表();
+    const auto& 计划表 = 程序->上下文->计划引擎()->计划表();
     for (int 行 = 0; 行 < 16; ++行) {
         const std::string& 玩法 = 计划表[static_cast<std::size_t>(行)].计划名;
         EXPECT_TRUE(热图.格文本(行, 1).startsWith(到Q文本(命中率文本(期望.at(玩法)) + "\n")))
             << 玩法;
     }
-    EXPECT_EQ(结果条.结果(), 程序->上下文->计划引擎->取计划战绩(玩法3).结果序列());
+    EXPECT_EQ(结果条.结果(), 程序->上下文->计划引擎()->取计划战绩(玩法3).结果序列());
 
     // The picture in docs/ is taken here, where the window shows a real history.
     if (const char* 文件 = std::getenv("K3_STATISTICS_SCREENSHOT")) {
@@ -167,32 +167,32 @@ TEST_F(统计夹具, AHeatMapCellSwitchesTheMainWindowToItsPlannerAndPlay) {
     auto 程序 = 已启动程序();
     auto& 窗口 = 打开统计(*程序);
     auto& 热图 = *控件<HeatMap>(窗口, "热图_命中率");
-    const int 行 = 程序->上下文->计划引擎->查找计划("和值单双") - 1;
+    const int 行 = 程序->上下文->计划引擎()->查找计划("和值单双") - 1;
     ASSERT_GE(行, 0);
-    const auto 计划员表 = 拆计划员列表(程序->上下文->版本.计划员列表);
+    const auto 计划员表 = 拆计划员列表(程序->上下文->版本().计划员列表);
     QTest::mouseClick(&热图, Qt::LeftButton, {}, 热图.格矩形(行, 2).center());
 
-    EXPECT_EQ(程序->上下文->计划引擎->计划员(), 计划员表[2]);
-    auto* 计划员按钮 = 程序->上下文->计划员矩阵->取按钮_文本(计划员表[2]);
+    EXPECT_EQ(程序->上下文->计划引擎()->计划员(), 计划员表[2]);
+    auto* 计划员按钮 = 程序->上下文->计划员矩阵()->取按钮_文本(计划员表[2]);
     ASSERT_NE(计划员按钮, nullptr);
     EXPECT_TRUE(计划员按钮->isChecked());
-    EXPECT_TRUE(程序->上下文->公式矩阵->取按钮_文本("和值单双")->isChecked());
-    EXPECT_EQ(程序->上下文->刷新周期->计划板().已选玩法(), std::vector<std::string>{"和值单双"});
+    EXPECT_TRUE(程序->上下文->公式矩阵()->取按钮_文本("和值单双")->isChecked());
+    EXPECT_EQ(程序->上下文->刷新周期()->计划板().已选玩法(), std::vector<std::string>{"和值单双"});
     EXPECT_NE(控件<QPlainTextEdit>(*程序->窗口, "编辑框_计划")->toPlainText().indexOf("和值单双"),
               -1);
 
     // The window now shows that planner and play.
     auto& 表格 = *控件<QTableWidget>(窗口, "表格_战绩");
     核对表格(表格, 重新统计(*程序, 计划员表[2], 3));
-    EXPECT_EQ(程序->上下文->计划引擎->取计划战绩("和值单双").结果序列(),
+    EXPECT_EQ(程序->上下文->计划引擎()->取计划战绩("和值单双").结果序列(),
               控件<ResultStrip>(窗口, "结果条")->结果());
     ASSERT_FALSE(表格.selectedItems().isEmpty());
     EXPECT_EQ(表格.item(表格.selectedItems().front()->row(), 0)->text(), "和值单双");
 
     // A second click on the same cell changes nothing and switches nothing off.
     QTest::mouseClick(&热图, Qt::LeftButton, {}, 热图.格矩形(行, 2).center());
-    EXPECT_TRUE(程序->上下文->公式矩阵->取按钮_文本("和值单双")->isChecked());
-    EXPECT_EQ(程序->上下文->计划引擎->计划员(), 计划员表[2]);
+    EXPECT_TRUE(程序->上下文->公式矩阵()->取按钮_文本("和值单双")->isChecked());
+    EXPECT_EQ(程序->上下文->计划引擎()->计划员(), 计划员表[2]);
 }
 
 // An archive range: every planner recomputed over the range's draws on the window's thread,
@@ -226,8 +226,8 @@ TEST_F(统计夹具, AnArchiveRangeIsRecomputedOverItsDrawsAndExported) {
             << 说明.toStdString();
         const 类_玩法模式表 模式表;
         类_计划引擎 引擎(模式表);
-        载入计划(程序->上下文->版本.默认计划, 程序->上下文->版本.玩法列表, 引擎);
-        引擎.选择计划员(程序->上下文->计划引擎->计划员());
+        载入计划(程序->上下文->版本().默认计划, 程序->上下文->版本().玩法列表, 引擎);
+        引擎.选择计划员(程序->上下文->计划引擎()->计划员());
         for (const auto& 记录 : 开奖) {
             引擎.录入开奖(记录.期号, 记录.开奖号, 记录.序号);
         }
@@ -237,7 +237,7 @@ TEST_F(统计夹具, AnArchiveRangeIsRecomputedOverItsDrawsAndExported) {
         }
         核对表格(表格, 期望);
         EXPECT_TRUE(热图.格文本(0, 0).endsWith(
-            QString::number(期望.at(程序->上下文->计划引擎->计划表().front().计划名).周期()) +
+            QString::number(期望.at(程序->上下文->计划引擎()->计划表().front().计划名).周期()) +
             "周期"));
     };
     const auto 选范围 = [&](const QString& 名) {
@@ -251,8 +251,8 @@ TEST_F(统计夹具, AnArchiveRangeIsRecomputedOverItsDrawsAndExported) {
 
     // A new draw: recomputed again, one draw more.
     const int 之前 = 窗口.已显示次数();
-    const std::size_t 所持 = 程序->上下文->刷新周期->历史().size();
-    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期->历史().size() > 所持; }, 20000));
+    const std::size_t 所持 = 程序->上下文->刷新周期()->历史().size();
+    ASSERT_TRUE(等到([&] { return 程序->上下文->刷新周期()->历史().size() > 所持; }, 20000));
     ASSERT_TRUE(等到([&] { return 窗口.已显示次数() > 之前; }, 20000));
     核对区间();
 
@@ -260,7 +260,7 @@ TEST_F(统计夹具, AnArchiveRangeIsRecomputedOverItsDrawsAndExported) {
     范围.setCurrentText("最近50期");
     EXPECT_TRUE(控件<QLabel>(窗口, "标签_说明")
                     ->text()
-                    .contains(QString("开奖：%1期").arg(程序->上下文->刷新周期->历史().size())));
+                    .contains(QString("开奖：%1期").arg(程序->上下文->刷新周期()->历史().size())));
 
     // 导出: the table as shown, header first, behind a byte-order mark.
     QTest::mouseClick(控件<QPushButton>(窗口, "按钮_导出"), Qt::LeftButton);

@@ -66,7 +66,7 @@ protected:
 
     // The newest draw held; a draw after a gap comes with the table again, so the history's size
     // does not tell a new draw.
-    std::string 当前期号() const { return 程序->上下文->刷新周期->当前开奖状态().最新开奖.期号; }
+    std::string 当前期号() const { return 程序->上下文->刷新周期()->当前开奖状态().最新开奖.期号; }
     bool 等新开奖() const {
         const std::string 之前 = 当前期号();
         return 等到([&] { return 当前期号() != 之前; }, 20000);
@@ -106,7 +106,7 @@ TEST_F(托盘夹具, TheIconShowsTheDrawAndEachNewDrawBringsANoticeUntilTheSetti
     启动托盘区();
     启动程序();
     auto& 上下文 = *程序->上下文;
-    QTest::mouseClick(上下文.公式矩阵->取按钮_文本("和值大小"), Qt::LeftButton);
+    QTest::mouseClick(上下文.公式矩阵()->取按钮_文本("和值大小"), Qt::LeftButton);
 
     // The icon sits in trayer's area, its tooltip on the latest draw and the countdown.
     ASSERT_TRUE(等到([&] { return 托盘->托盘().图标() != nullptr; }, 5000));
@@ -116,7 +116,7 @@ TEST_F(托盘夹具, TheIconShowsTheDrawAndEachNewDrawBringsANoticeUntilTheSetti
     托盘->更新提示();
     const std::string 提示 = 图标.toolTip().toStdString();
     EXPECT_TRUE(提示.starts_with("宸衡安徽快3全能版\n" +
-                                 开奖行(上下文.刷新周期->当前开奖状态().最新开奖) + "\n"))
+                                 开奖行(上下文.刷新周期()->当前开奖状态().最新开奖) + "\n"))
         << 提示;
     EXPECT_TRUE(提示.find("开奖剩余时间：") != std::string::npos ||
                 提示.find("正在开奖……") != std::string::npos)
@@ -132,7 +132,7 @@ TEST_F(托盘夹具, TheIconShowsTheDrawAndEachNewDrawBringsANoticeUntilTheSetti
     ASSERT_TRUE(QTest::qWaitForWindowActive(&聊天窗口));
 
     ASSERT_TRUE(等新开奖());
-    const 开奖记录 新 = 上下文.刷新周期->当前开奖状态().最新开奖;
+    const 开奖记录 新 = 上下文.刷新周期()->当前开奖状态().最新开奖;
     const std::string 通知 = 托盘->通知().最后通知();
     EXPECT_TRUE(通知.starts_with(开奖行(新) + "\n和值大小：")) << 通知;
     EXPECT_TRUE(通知.ends_with("：中\n") || 通知.ends_with("：挂\n") ||
@@ -158,8 +158,8 @@ TEST_F(托盘夹具, TheIconShowsTheDrawAndEachNewDrawBringsANoticeUntilTheSetti
     EXPECT_TRUE(托盘->托盘().图标()->toolTip().toStdString().find(开奖行(新)) != std::string::npos);
 
     // Switched off in 配置.ini, the next draw brings no notice.
-    ASSERT_TRUE(
-        上下文.配置文件().写文本(上下文.主窗口配置路径, 上下文.版本.软件名称, "开奖通知", "假"));
+    ASSERT_TRUE(上下文.配置文件().写文本(上下文.主窗口配置路径(), 上下文.版本().软件名称,
+                                         "开奖通知", "假"));
     ASSERT_TRUE(等新开奖());
     EXPECT_EQ(托盘->通知().最后通知(), 通知);
     EXPECT_TRUE(程序->消息框->记录.empty());
@@ -229,7 +229,7 @@ TEST_F(托盘夹具, TheMenuOpensOnTheIconAndKeepsItsChoicesInTheSettingsFile) {
     auto& 上下文 = *程序->上下文;
     auto& 配置 = 上下文.配置文件();
     const auto 读 = [&](const char* 键) {
-        return 配置.读文本(上下文.主窗口配置路径, 上下文.版本.软件名称, 键, "无");
+        return 配置.读文本(上下文.主窗口配置路径(), 上下文.版本().软件名称, 键, "无");
     };
     QMenu& 菜单 = 托盘->菜单();
 
@@ -260,8 +260,8 @@ TEST_F(托盘夹具, TheMenuOpensOnTheIconAndKeepsItsChoicesInTheSettingsFile) {
     EXPECT_EQ(读("开奖提示音"), "真");
 
     // The file edited by hand while the program runs: the menu shows it when it opens next.
-    配置.写文本(上下文.主窗口配置路径, 上下文.版本.软件名称, "连挂提醒", "7");
-    配置.写文本(上下文.主窗口配置路径, 上下文.版本.软件名称, "开奖通知", "真");
+    配置.写文本(上下文.主窗口配置路径(), 上下文.版本().软件名称, "连挂提醒", "7");
+    配置.写文本(上下文.主窗口配置路径(), 上下文.版本().软件名称, "开奖通知", "真");
     点击图标(图标, "3");
     ASSERT_TRUE(等到([&] { return 菜单.isVisible(); }, 5000));
     EXPECT_TRUE(菜单项(菜单, "连挂 7 期时提醒")->isChecked());
@@ -296,7 +296,7 @@ TEST_F(延迟夹具, ALateDrawIsToldInTheDrawAreaAndTheTooltip) {
     类_托盘接入 托盘(*程序.上下文, *程序.窗口);
     ASSERT_TRUE(程序.创建());
     ASSERT_TRUE(程序.首次激活());
-    const auto& 周期 = *程序.上下文->刷新周期;
+    const auto& 周期 = *程序.上下文->刷新周期();
     QLabel* 标签 = 控件<QLabel>(*程序.窗口, "透明标签_开奖时间");
     ASSERT_TRUE(等到([&] { return 标签->text().startsWith("开奖延迟"); }, 5000))
         << 标签->text().toStdString();

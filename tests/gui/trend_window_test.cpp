@@ -66,7 +66,7 @@ std::pair<std::string, std::string> 最新期号(const QTableView& 表格, const
     for (int 行 = std::max(0, 模型->开奖行数() - 数目); 行 < 模型->开奖行数(); ++行) {
         表中 += 模型->index(行, 0).data().toString().toStdString() + " ";
     }
-    const auto& 历史 = 程序.上下文->刷新周期->历史();
+    const auto& 历史 = 程序.上下文->刷新周期()->历史();
     for (int i = std::min<int>(数目, static_cast<int>(历史.size())) - 1; i >= 0; --i) {
         const auto& 记录 = 历史[static_cast<std::size_t>(i)];
         所持 += 记录.期号前缀 + "-" + 记录.期号 + " ";
@@ -123,10 +123,10 @@ TEST_F(走势夹具, ShowsTheChosenRangeFollowsANewDrawAndExportsTheTable) {
     ASSERT_TRUE(选范围("今天"));
     // Today is the service's: its draw times are written in its zone.
     const QDate 今天 = QDateTime::currentDateTimeUtc()
-                           .addSecs(程序.上下文->刷新周期->开奖时钟().服务时区偏移秒())
+                           .addSecs(程序.上下文->刷新周期()->开奖时钟().服务时区偏移秒())
                            .date();
     int 今天所持 = 0;
-    for (const auto& 记录 : 程序.上下文->刷新周期->历史()) {
+    for (const auto& 记录 : 程序.上下文->刷新周期()->历史()) {
         const QDateTime 时刻 =
             QDateTime::fromString(QString::fromStdString(记录.开奖时间), "yyyy-MM-dd HH:mm:ss");
         今天所持 += 时刻.date() == 今天 ? 1 : 0;
@@ -140,7 +140,7 @@ TEST_F(走势夹具, ShowsTheChosenRangeFollowsANewDrawAndExportsTheTable) {
     // A new draw arrives: the table takes it as its newest row and shows it.
     ASSERT_TRUE(选范围("最近100期"));
     const int 之前 = 走势窗口.已显示次数();
-    ASSERT_TRUE(等到([&] { return 程序.上下文->刷新周期->历史().size() == 51; }, 20000));
+    ASSERT_TRUE(等到([&] { return 程序.上下文->刷新周期()->历史().size() == 51; }, 20000));
     ASSERT_TRUE(等到([&] { return 走势窗口.已显示次数() > 之前; }, 5000));
     EXPECT_EQ(表中开奖行(表格), 期望开奖行(表格));
     const auto [新表中, 新所持] = 最新期号(表格, 程序, 1);

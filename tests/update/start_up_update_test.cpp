@@ -42,7 +42,7 @@ TEST(启动时的更新检查, OnlyAHigherAnnouncedVersionAsksAndCancelEndsStart
         }
         EXPECT_EQ(程序.消息框->文本表(), std::vector<std::string>{"宸衡安徽快3全能版已经更新至" +
                                                                   e.版本 + "\r\n点击确定立即更新"});
-        EXPECT_EQ(程序.上下文->启动窗口->窗口(), nullptr) << e.版本;
-        EXPECT_FALSE(std::filesystem::exists(程序.上下文->更新器路径)) << e.版本;
+        EXPECT_EQ(程序.上下文->启动窗口()->窗口(), nullptr) << e.版本;
+        EXPECT_FALSE(std::filesystem::exists(程序.上下文->更新器路径())) << e.版本;
     }
 }

@@ -66,11 +66,11 @@ TEST_F(程序群发夹具, ButtonLoadsTheWindowAndARefreshTypesIntoTheChatWindow
     EXPECT_EQ(窗口->选择列表框1->item(0)->text().toStdString(), "彩票交流群");
     窗口->选择列表框1->item(0)->setCheckState(Qt::Checked);
     窗口->超级按钮_开始发送->click();
-    EXPECT_TRUE(上下文.正在群发);
+    EXPECT_TRUE(接入.正在群发());
 
     // No play is on yet: the plan box holds no block, so the text is the draw line alone, the
     // placeholder closing words left out. A click's broadcast follows the pause after it.
-    上下文.刷新周期->计划板().切换玩法("和值", true);
+    上下文.刷新周期()->计划板().切换玩法("和值", true);
     const std::vector<std::string> 期望 = {"\r\n\r\n第【20261214-041】期 开奖号码【1,3,6】"};
     EXPECT_TRUE(gui::等到([&] { return !读消息(目录.路径 / "qq").empty(); }, 10000));
     EXPECT_EQ(读消息(目录.路径 / "qq"), 期望);
@@ -79,7 +79,7 @@ TEST_F(程序群发夹具, ButtonLoadsTheWindowAndARefreshTypesIntoTheChatWindow
     EXPECT_EQ(用户剪贴板.取文本(), "用户原来的剪贴板");
 
     窗口->超级按钮_开始发送->click();
-    EXPECT_FALSE(上下文.正在群发);
+    EXPECT_FALSE(接入.正在群发());
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(群发中夹具, ClicksAndDrawsDuringAPassToTenWindowsAreTakenAtOnceAndIn
     接上钩子(
         *程序.上下文, *程序.窗口, [&] { 接入->群发分享().执行群发(); },
         [&](const 开奖记录& 记录, const std::vector<玩法判定>&) { 通知.push_back(记录.期号); });
-    auto& 周期 = *程序.上下文->刷新周期;
+    auto& 周期 = *程序.上下文->刷新周期();
     const auto 计划框 = [&] {
         return 控件<QPlainTextEdit>(*程序.窗口, "编辑框_计划")->toPlainText();
     };
@@ -55,7 +55,7 @@ TEST_F(群发中夹具, ClicksAndDrawsDuringAPassToTenWindowsAreTakenAtOnceAndIn
     for (const char* 玩法 : {"和值大小", "和值单双", "独胆定1码", "独胆定2码", "个位定2码",
                              "个位定3码", "个位定4码", "十位定2码", "十位定3码", "十位定4码",
                              "百位定2码", "百位定3码", "百位定4码", "三不同号通选", "二不同号"}) {
-        QTest::mouseClick(程序.上下文->公式矩阵->取按钮_文本(玩法), Qt::LeftButton);
+        QTest::mouseClick(程序.上下文->公式矩阵()->取按钮_文本(玩法), Qt::LeftButton);
     }
 
     QTest::mouseClick(控件<QPushButton>(*程序.窗口, "超级按钮_群发"), Qt::LeftButton);
@@ -74,7 +74,7 @@ TEST_F(群发中夹具, ClicksAndDrawsDuringAPassToTenWindowsAreTakenAtOnceAndIn
     const QString 之前 = 计划框();
     QElapsedTimer 已过;
     已过.start();
-    QTest::mouseClick(程序.上下文->公式矩阵->取按钮_文本("二同号复选"), Qt::LeftButton);
+    QTest::mouseClick(程序.上下文->公式矩阵()->取按钮_文本("二同号复选"), Qt::LeftButton);
     ASSERT_TRUE(等到([&] { return 计划框() != 之前; }, 1000));
     EXPECT_LT(已过.elapsed(), 1000);
     EXPECT_TRUE(接入->聊天窗口列表().正在发送());

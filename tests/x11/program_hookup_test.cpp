@@ -50,10 +50,10 @@ TEST(程序中的群发, ButtonLoadsTheWindowAndEveryDisplayRefreshBroadcasts) {
     ASSERT_TRUE(直到([&] { return 窗口->选择列表框1->count() == 1; }));
     窗口->选择列表框1->item(0)->setCheckState(Qt::Checked);
     窗口->超级按钮_开始发送->click();
-    EXPECT_TRUE(上下文.正在群发);
+    EXPECT_TRUE(接入.正在群发());
 
     // The closing text is still the placeholder, which is never sent.
-    上下文.刷新周期->计划板().切换玩法("和值", true);
+    上下文.刷新周期()->计划板().切换玩法("和值", true);
     const std::string 期望 = "\r\n\r\n第【20261214-041】期 开奖号码【1,3,6】";
     std::string 收到;
     EXPECT_TRUE(直到(

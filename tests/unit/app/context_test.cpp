@@ -16,22 +16,22 @@ TEST(应用上下文, StartsEmptyAndTheInitialisersRemoveALeftoverUpdater) {
     std::ofstream(目录 / "更新器") << "old";
 
     类_应用上下文 上下文(fakes::假平台());
-    EXPECT_TRUE(上下文.刷新周期->历史().empty());
-    EXPECT_EQ(上下文.刷新周期->当前开奖状态(), 开奖状态{});
-    EXPECT_FALSE(上下文.已启动);
-    EXPECT_FALSE(上下文.刷新周期->开奖时钟().正在轮询());
-    EXPECT_EQ(上下文.刷新周期->开奖时钟().上次尝试秒(), 0);
-    EXPECT_EQ(上下文.刷新周期->开奖时钟().下期开奖秒(), 0);
+    EXPECT_TRUE(上下文.刷新周期()->历史().empty());
+    EXPECT_EQ(上下文.刷新周期()->当前开奖状态(), 开奖状态{});
+    EXPECT_FALSE(上下文.已启动());
+    EXPECT_FALSE(上下文.刷新周期()->开奖时钟().正在轮询());
+    EXPECT_EQ(上下文.刷新周期()->开奖时钟().上次尝试秒(), 0);
+    EXPECT_EQ(上下文.刷新周期()->开奖时钟().下期开奖秒(), 0);
 
     运行初始化(上下文, 目录.string());
     EXPECT_FALSE(fs::exists(目录 / "更新器"));
-    EXPECT_EQ(上下文.更新器路径, (目录 / "更新器").string());
-    EXPECT_EQ(上下文.版本.程序名称, "宸衡安徽快3计划全能版");
+    EXPECT_EQ(上下文.更新器路径(), (目录 / "更新器").string());
+    EXPECT_EQ(上下文.版本().程序名称, "宸衡安徽快3计划全能版");
     // Nothing there to remove is no failure.
     运行初始化(上下文, 目录.string());
     fs::remove_all(目录);
 
     上下文.释放();
-    EXPECT_EQ(上下文.计划引擎, nullptr);
-    EXPECT_EQ(上下文.服务线程, nullptr);
+    EXPECT_EQ(上下文.计划引擎(), nullptr);
+    EXPECT_EQ(上下文.服务线程(), nullptr);
 }
