@@ -130,7 +130,10 @@ TEST_F(程序夹具, StartUpFillsTheWindow) {
     EXPECT_FALSE(控件<QScrollBar>(窗口, "多功能条_计划")->isVisible());
     EXPECT_EQ(文本(控件<QComboBox>(窗口, "组合框_公式期数")->currentText()), "3");
     EXPECT_TRUE(控件<QPlainTextEdit>(窗口, "编辑框_计划")->toPlainText().isEmpty());
-    EXPECT_FALSE(控件<QTextBrowser>(窗口, "超文本浏览框1")->toPlainText().isEmpty());
+    // The advert page comes on a thread of its own and never holds the draws up, so it may still
+    // be on its way when the draws are shown.
+    EXPECT_TRUE(等到(
+        [&] { return !控件<QTextBrowser>(窗口, "超文本浏览框1")->toPlainText().isEmpty(); }, 5000));
     EXPECT_TRUE(控件<QTimer>(窗口, "时钟_剩余开奖时间")->isActive());
     EXPECT_EQ(控件<QTimer>(窗口, "时钟_剩余开奖时间")->interval(), 100);
 }
