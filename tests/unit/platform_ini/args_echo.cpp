@@ -2,6 +2,7 @@
 //   args_echo OUT ARGS...      writes the number of ARGS, then each on a line of its own, to OUT
 //   args_echo --wait-for FILE  runs until FILE exists, at most two minutes
 //   args_echo                  writes a file "started" beside itself
+//   args_echo --after-update V the same, as a new build the updater starts, holding "started V"
 #include <chrono>
 #include <string>
 #include <thread>
@@ -24,8 +25,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> 实参(argv, argv + argc);
 #endif
     实参.erase(实参.begin());
-    if (实参.empty()) {
-        return k3::原子写文件(k3::新建系统文件与进程()->运行目录() + "/started", "started") ? 0 : 1;
+    if (实参.empty() || (实参.size() == 2 && 实参[0] == "--after-update")) {
+        const std::string 内容 = 实参.empty() ? "started" : "started " + 实参[1];
+        return k3::原子写文件(k3::新建系统文件与进程()->运行目录() + "/started", 内容) ? 0 : 1;
     }
     if (实参.size() == 2 && 实参[0] == "--wait-for") {
         for (int i = 0; i < 1200 && !k3::路径存在(实参[1]); ++i) {
