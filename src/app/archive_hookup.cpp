@@ -150,7 +150,8 @@ void 类_档案接入::提示(const std::string& 消息) {
         return;
     }
     已提示_ = true;
-    消息框_.提示(消息, 消息图标::错误);
+    // The program goes on meanwhile: nothing waits for the user to read it.
+    消息框_.告知(消息, 消息图标::错误);
 }
 
 } // namespace k3

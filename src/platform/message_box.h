@@ -17,6 +17,10 @@ public:
     // A modal box with the caption "信息：" and one OK button.
     virtual void 提示(std::string_view 文本, 消息图标 图标 = 消息图标::信息) = 0;
 
+    // A box with news that asks nothing of the user, shown without waiting for it: the caller and
+    // the event loop go on while it is open. Where no such box can be had, the modal one.
+    virtual void 告知(std::string_view 文本, 消息图标 图标 = 消息图标::信息) { 提示(文本, 图标); }
+
     // A modal box with OK and Cancel; true when the user chose OK.
     virtual bool 询问(std::string_view 文本) = 0;
 };

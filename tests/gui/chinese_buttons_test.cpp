@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdlib>
@@ -52,6 +53,27 @@ TEST(中文按钮, TheProgramCarriesQtsChineseCatalogue) {
     QTranslator 翻译;
     EXPECT_TRUE(翻译.load(QString::fromUtf8(Qt中文翻译资源)));
     EXPECT_EQ(翻译.language(), "zh_CN");
+}
+
+TEST(中文按钮, ANoticeBoxIsShownWithoutWaitingAsPlainTextAndGoesWhenClosed) {
+    应用();
+    const QString 文本 = QString::fromUtf8("开奖档案“<b>x</b>.db”已损坏或被占用");
+    类_Qt消息框().告知(文本.toStdString(), 消息图标::错误);
+    // Back at once, the box open and waiting for no one.
+    QMessageBox* 框 = nullptr;
+    for (QWidget* 窗口 : QApplication::topLevelWidgets()) {
+        if (auto* 是框 = qobject_cast<QMessageBox*>(窗口); 是框 && 是框->isVisible()) {
+            框 = 是框;
+        }
+    }
+    ASSERT_NE(框, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(框->text(), 文本);
+    EXPECT_EQ(框->textFormat(), Qt::PlainText);
+    EXPECT_EQ(框->button(QMessageBox::Ok)->text().toStdString(), "确定");
+    QPointer<QMessageBox> 守(框);
+    框->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(等到([&] { return 守.isNull(); }, 5000));
 }
 
 TEST(中文按钮, AMessageBoxAndTheGroupSendQuestionShowChineseButtons) {

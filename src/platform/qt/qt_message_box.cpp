@@ -35,6 +35,16 @@ void 类_Qt消息框::提示(std::string_view 文本, 消息图标 图标) {
     框.exec();
 }
 
+void 类_Qt消息框::告知(std::string_view 文本, 消息图标 图标) {
+    // Shown and left: no nested event loop, and the box deletes itself once closed.
+    auto* 框 =
+        new QMessageBox(到Q图标(图标), QString::fromUtf8(标题), 到Q文本(文本), QMessageBox::Ok);
+    框->setTextFormat(Qt::PlainText);
+    框->setAttribute(Qt::WA_DeleteOnClose);
+    框->setWindowModality(Qt::NonModal);
+    框->show();
+}
+
 bool 类_Qt消息框::询问(std::string_view 文本) {
     QMessageBox 框(QMessageBox::Question, QString::fromUtf8(标题), 到Q文本(文本),
                    QMessageBox::Ok | QMessageBox::Cancel);
