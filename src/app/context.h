@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/archive_hookup.h"
 #include "app/service_thread.h"
@@ -35,6 +36,9 @@ struct 平台部件 {
     // holds up the draws; when empty they go through the service thread.
     std::unique_ptr<类_开奖数据源> 广告服务;
     std::unique_ptr<类_文件与进程> 文件与进程; // the system's own when left empty
+    // The updater's complete executable, written beside the program to hand an update over;
+    // empty where the build carries none.
+    std::string_view 更新器映像;
 };
 
 // Everything is made when the context is made and released in the reverse order when it goes;
@@ -59,6 +63,7 @@ public:
     类_时钟& 时钟() { return *平台_.时钟; }
     类_浏览器& 浏览器() { return *平台_.浏览器; }
     类_文件与进程& 文件与进程() { return *平台_.文件与进程; }
+    std::string_view 更新器映像() const { return 平台_.更新器映像; }
     类_服务线程& 广告线程() { return 广告线程_ ? *广告线程_ : *服务线程_; }
 
     // The long-lived objects; null once released.

@@ -17,8 +17,8 @@ class MainWindow;
 
 class 类_群发接入 {
 public:
-    // Needs the Qt application; lives as long as the main window.
-    类_群发接入(类_应用上下文& 上下文, MainWindow& 主窗口);
+    // Needs the Qt application; types into chat windows through `桌面`, which it keeps.
+    类_群发接入(类_应用上下文& 上下文, MainWindow& 主窗口, 桌面部件 桌面);
     ~类_群发接入();
     类_群发接入(const 类_群发接入&) = delete;
     类_群发接入& operator=(const 类_群发接入&) = delete;

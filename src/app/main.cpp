@@ -24,12 +24,14 @@
 #include "app/single_instance.h"
 #include "app/splash.h"
 #include "app/tray_hookup.h"
+#include "platform/http.h"
 #include "platform/ini_file.h"
 #include "platform/qt/desktop_browser.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/system_clock.h"
 #include "service/prefetched_source.h"
 #include "service/service_source.h"
+#include "update/updater_image.h"
 
 using namespace k3;
 
@@ -165,10 +167,11 @@ int main(int argc, char* argv[]) {
         主窗口 = std::make_unique<MainWindow>(*上下文);
         QTimer::singleShot(0, &步骤, [&] {
             // The group-send window and the chat windows, reached through the 群发分享 button.
-            群发接入 = std::make_unique<类_群发接入>(*上下文, *主窗口);
+            群发接入 = std::make_unique<类_群发接入>(*上下文, *主窗口, 新建桌面部件());
             // The icon in the notification area and the notice of each draw, where the desktop
             // has one.
-            托盘接入 = std::make_unique<类_托盘接入>(*上下文, *主窗口);
+            托盘接入 =
+                std::make_unique<类_托盘接入>(*上下文, *主窗口, 新建程序托盘(), 新建系统提示音());
             接上钩子(
                 *上下文, *主窗口, [&] { 群发接入->群发分享().执行群发(); }, 托盘接入->开奖处理());
             QTimer::singleShot(0, &步骤, 启动);
@@ -187,9 +190,10 @@ int main(int argc, char* argv[]) {
         });
         平台.时钟 = std::make_unique<类_系统时钟>();
         平台.浏览器 = std::make_unique<类_桌面浏览器>();
+        平台.更新器映像 = 更新器映像();
         std::string 错误;
-        auto 服务 = 新建服务数据源(错误);
-        平台.广告服务 = 新建服务数据源(错误);
+        auto 服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
+        平台.广告服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
         if (!服务 || !平台.广告服务) {
             平台.消息框->提示("服务设置有误：" + 错误, 消息图标::错误);
             QCoreApplication::exit(0);

@@ -35,13 +35,18 @@ QIcon 托盘图标() {
 
 } // namespace
 
-类_托盘接入::类_托盘接入(类_应用上下文& 上下文, QWidget& 主窗口)
-    : 上下文_(上下文), 主窗口_(主窗口), 托盘_(托盘图标()), 提示音_(新建系统提示音()),
-      通知_(托盘_, 上下文.配置文件(), 位置(), 上下文.版本().软件名称),
-      连挂_(托盘_, *提示音_, 上下文.配置文件(), 位置(), *上下文.计划引擎()) {
+std::unique_ptr<类_Qt托盘> 新建程序托盘() {
+    return std::make_unique<类_Qt托盘>(托盘图标());
+}
+
+类_托盘接入::类_托盘接入(类_应用上下文& 上下文, QWidget& 主窗口, std::unique_ptr<类_Qt托盘> 托盘,
+                         std::unique_ptr<类_提示音> 提示音)
+    : 上下文_(上下文), 主窗口_(主窗口), 托盘_(std::move(托盘)), 提示音_(std::move(提示音)),
+      通知_(*托盘_, 上下文.配置文件(), 位置(), 上下文.版本().软件名称),
+      连挂_(*托盘_, *提示音_, 上下文.配置文件(), 位置(), *上下文.计划引擎()) {
     建菜单();
-    托盘_.置菜单(&菜单_);
-    托盘_.置点击处理([this](bool 双击) {
+    托盘_->置菜单(&菜单_);
+    托盘_->置点击处理([this](bool 双击) {
         // A double click comes after the click it began with: it always ends with the window in
         // front, whatever that click did.
         if (双击) {
@@ -54,7 +59,7 @@ QIcon 托盘图标() {
     QObject::connect(&提示时钟_, &QTimer::timeout, [this] {
         更新提示();
         // Hidden through an area that has gone: the window would have no way back.
-        if (已由托盘隐藏_ && !主窗口_.isVisible() && !托盘_.可用()) {
+        if (已由托盘隐藏_ && !主窗口_.isVisible() && !托盘_->可用()) {
             显示主窗口();
         }
     });

@@ -19,11 +19,15 @@ namespace k3 {
 
 class 类_应用上下文;
 
+// The icon in the notification area with the program's own picture.
+std::unique_ptr<类_Qt托盘> 新建程序托盘();
+
 class 类_托盘接入 {
 public:
     // Needs the Qt application; the main window's settings path is read at each draw and each
-    // time the menu opens.
-    类_托盘接入(类_应用上下文& 上下文, QWidget& 主窗口);
+    // time the menu opens. The icon and the sound are its own from here on.
+    类_托盘接入(类_应用上下文& 上下文, QWidget& 主窗口, std::unique_ptr<类_Qt托盘> 托盘,
+                std::unique_ptr<类_提示音> 提示音);
     // Unhooks the notice from the plan board.
     ~类_托盘接入();
     类_托盘接入(const 类_托盘接入&) = delete;
@@ -34,7 +38,7 @@ public:
 
     类_开奖通知& 通知() { return 通知_; }
     类_连挂提醒& 连挂提醒() { return 连挂_; }
-    类_Qt托盘& 托盘() { return 托盘_; }
+    类_Qt托盘& 托盘() { return *托盘_; }
     QMenu& 菜单() { return 菜单_; }
     // The tooltip brought up to date now rather than at the next second.
     void 更新提示();
@@ -52,7 +56,7 @@ private:
 
     类_应用上下文& 上下文_;
     QWidget& 主窗口_;
-    类_Qt托盘 托盘_;
+    std::unique_ptr<类_Qt托盘> 托盘_;
     std::unique_ptr<类_提示音> 提示音_;
     类_开奖通知 通知_;
     类_连挂提醒 连挂_;

@@ -19,8 +19,8 @@ HTTP设置 图片设置(HTTP设置 设置) {
 
 class 类_服务数据源 final : public 类_开奖数据源 {
 public:
-    explicit 类_服务数据源(服务设置 设置)
-        : 设置_(std::move(设置)), HTTP_(新建系统HTTP平台()),
+    类_服务数据源(服务设置 设置, std::unique_ptr<HTTP平台> HTTP)
+        : 设置_(std::move(设置)), HTTP_(std::move(HTTP)),
           服务_(std::make_shared<JSON设施>(), *HTTP_, 设置_),
           网页连接_(HTTP_->新建连接(设置_.http)), 图片连接_(HTTP_->新建连接(图片设置(设置_.http))) {
     }
@@ -75,12 +75,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<类_开奖数据源> 新建服务数据源(std::string& 错误) {
+std::unique_ptr<类_开奖数据源> 新建服务数据源(std::unique_ptr<HTTP平台> HTTP, std::string& 错误) {
     服务设置 设置;
     if (!读服务设置(设置, 错误)) {
         return nullptr;
     }
-    return std::make_unique<类_服务数据源>(std::move(设置));
+    return std::make_unique<类_服务数据源>(std::move(设置), std::move(HTTP));
 }
 
 } // namespace k3

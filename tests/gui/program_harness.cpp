@@ -10,9 +10,11 @@
 #include "app/hookups.h"
 #include "app/qt_translation.h"
 #include "engine/plan_loader.h"
+#include "platform/http.h"
 #include "platform/ini_file.h"
 #include "platform/system_clock.h"
 #include "service/service_source.h"
+#include "update/updater_image.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -91,12 +93,13 @@ bool 等到(const std::function<bool()>& 条件, int 毫秒) {
     浏览器 = 浏览.get();
     平台.消息框 = std::move(消息);
     平台.浏览器 = std::move(浏览);
+    平台.更新器映像 = 更新器映像();
     平台.配置文件 = std::make_unique<类_INI文件>();
     平台.时钟 = std::make_unique<类_系统时钟>();
     std::string 错误;
-    平台.开奖服务 = 新建服务数据源(错误);
+    平台.开奖服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
     EXPECT_NE(平台.开奖服务, nullptr) << 错误;
-    平台.广告服务 = 新建服务数据源(错误);
+    平台.广告服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
     上下文 = std::make_unique<类_应用上下文>(std::move(平台));
     运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
     窗口 = std::make_unique<MainWindow>(*上下文);

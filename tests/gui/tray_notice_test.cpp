@@ -51,7 +51,8 @@ protected:
     // The program as the entry runs it, with its notification area joined.
     void 启动程序() {
         程序 = std::make_unique<程序实例>(服务->主地址(), 服务->备用地址());
-        托盘 = std::make_unique<类_托盘接入>(*程序->上下文, *程序->窗口);
+        托盘 = std::make_unique<类_托盘接入>(*程序->上下文, *程序->窗口, 新建程序托盘(),
+                                             新建系统提示音());
         接上钩子(*程序->上下文, *程序->窗口, {}, 托盘->开奖处理());
         ASSERT_TRUE(程序->创建());
         ASSERT_TRUE(程序->首次激活());
@@ -293,7 +294,7 @@ protected:
 
 TEST_F(延迟夹具, ALateDrawIsToldInTheDrawAreaAndTheTooltip) {
     程序实例 程序(服务->主地址(), 服务->备用地址());
-    类_托盘接入 托盘(*程序.上下文, *程序.窗口);
+    类_托盘接入 托盘(*程序.上下文, *程序.窗口, 新建程序托盘(), 新建系统提示音());
     ASSERT_TRUE(程序.创建());
     ASSERT_TRUE(程序.首次激活());
     const auto& 周期 = *程序.上下文->刷新周期();

@@ -42,7 +42,7 @@ TEST_F(群发中夹具, ClicksAndDrawsDuringAPassToTenWindowsAreTakenAtOnceAndIn
     程序实例 程序(服务->主地址(), 服务->备用地址());
     ASSERT_TRUE(程序.创建());
     ASSERT_TRUE(程序.首次激活());
-    auto 接入 = std::make_unique<类_群发接入>(*程序.上下文, *程序.窗口);
+    auto 接入 = std::make_unique<类_群发接入>(*程序.上下文, *程序.窗口, 新建桌面部件());
     std::vector<std::string> 通知;
     接上钩子(
         *程序.上下文, *程序.窗口, [&] { 接入->群发分享().执行群发(); },
