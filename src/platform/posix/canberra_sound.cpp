@@ -29,7 +29,7 @@ void 播放线程(std::shared_ptr<播放状态> 状态) {
         已播 = 状态->请求.load();
         if (上下文 == nullptr && ca_context_create(&上下文) != CA_SUCCESS) {
             上下文 = nullptr;
-            continue; // no sound system: nothing to play, now or later
+            continue; // no sound system: nothing to play this time
         }
         // Asynchronous: the sound plays while this thread waits for the next request. A
         // failure (no device, no theme) leaves the desktop silent, as it is.
