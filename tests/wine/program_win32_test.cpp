@@ -108,9 +108,11 @@ TEST_F(程序进程夹具, StartsToAFilledWindowAfterTheStartUpCallsInOrder) {
     EXPECT_NE(文件内容("output.txt").find("filled_at_ms "), std::string::npos)
         << 文件内容("output.txt");
     // Each named call is a key request, then the call: the connection, the newest issue number,
-    // then the initial fetch.
-    EXPECT_EQ(服务->调用顺序(), (std::vector<std::string>{"key", "init", "newphase", "key",
-                                                          "newestdraw", "key", "select_draw"}));
+    // then the initial fetch, and behind it the archive's one request for the service's longer
+    // past (the window is pictured a second after it is filled, long after that request).
+    EXPECT_EQ(服务->调用顺序(),
+              (std::vector<std::string>{"key", "init", "newphase", "key", "newestdraw", "key",
+                                        "select_draw", "key", "select_draw"}));
     // A picture of the filled window, and the settings file the initial fetch writes, in GBK.
     EXPECT_GT(fs::file_size(目录.路径 / "window.png"), 20000u);
     EXPECT_EQ(文件内容("配置.ini"), 转GBK("[宸衡安徽快3全能版]\r\n公式期数=3\r\n"));
