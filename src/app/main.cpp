@@ -17,6 +17,7 @@
 #include "app/font_warmup.h"
 #include "app/group_send_hookup.h"
 #include "app/hookups.h"
+#include "app/input_report.h"
 #include "app/main_window.h"
 #include "app/program_flow.h"
 #include "app/qt_translation.h"
@@ -48,6 +49,8 @@ int main(int argc, char* argv[]) {
     // `--screenshot FILE` writes a picture of the filled main window and ends.
     // `--report-filled` prints the wall-clock time at which the main window was filled, for the
     // start-up benchmark.
+    // `--report-input` prints when each F12 press reached the event loop, for the benchmark's
+    // outside probe.
     // `--report-stalls` prints, every second, the worst lateness so far of a 10 ms timer: the
     // longest the window could not react, for the benchmark.
     // `--open-statistics RANGE` opens the statistics window on that range once the main window is
@@ -57,6 +60,7 @@ int main(int argc, char* argv[]) {
     QString 统计范围;
     bool 报告填充时刻 = false;
     bool 报告停顿 = false;
+    bool 报告输入 = false;
     // `--after-update VERSION`: the updater started this run after trying VERSION.
     std::string 刚试过的更新;
     for (int i = 1; i < argc; ++i) {
@@ -68,6 +72,8 @@ int main(int argc, char* argv[]) {
             报告填充时刻 = true;
         } else if (std::strcmp(argv[i], "--report-stalls") == 0) {
             报告停顿 = true;
+        } else if (std::strcmp(argv[i], "--report-input") == 0) {
+            报告输入 = true;
         } else if (std::strcmp(argv[i], "--after-update") == 0 && i + 1 < argc) {
             刚试过的更新 = argv[++i];
         }
@@ -92,6 +98,10 @@ int main(int argc, char* argv[]) {
         })) {
         单实例.唤醒其他();
         return 0;
+    }
+    std::unique_ptr<类_输入报告> 输入报告;
+    if (报告输入) {
+        输入报告 = std::make_unique<类_输入报告>();
     }
     QTimer 心跳;
     QTimer 报告;
@@ -122,6 +132,10 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<类_托盘接入> 托盘接入;
     bool 截图失败 = false;
     const auto 已填充 = [&] {
+        if (报告输入) {
+            std::printf("window_id %llu\n", static_cast<unsigned long long>(主窗口->winId()));
+            std::fflush(stdout);
+        }
         if (报告填充时刻) {
             std::printf("filled_at_ms %lld\n",
                         static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -80,6 +82,41 @@ TEST_F(程序群发夹具, ButtonLoadsTheWindowAndARefreshTypesIntoTheChatWindow
 
     窗口->超级按钮_开始发送->click();
     EXPECT_FALSE(接入.正在群发());
+}
+
+// Typing into ten windows does not hold the program: a play switched on in the middle of the pass
+// shows in the plan box within a second.
+TEST_F(程序群发夹具, AClickDuringAPassToTenWindowsIsTakenAtOnce) {
+    std::vector<std::wstring> 参数;
+    for (int i = 0; i < 10; ++i) {
+        参数.insert(参数.end(), {(目录.路径 / std::to_wstring(i)).wstring(), L"TXGuiFoundation",
+                                 L"彩票群" + std::to_wstring(i), L"ctrl-enter"});
+    }
+    ASSERT_TRUE(替身.启动(参数));
+    群发程序 程序;
+    ASSERT_TRUE(gui::等到([&] { return 程序.已取; }, 5000));
+    程序.主窗口->findChild<QPushButton*>("超级按钮_群发")->click();
+    GroupSendWindow* 窗口 = 程序.接入->群发分享().窗口();
+    ASSERT_NE(窗口, nullptr);
+    ASSERT_TRUE(gui::等到([&] { return 窗口->选择列表框1->count() == 10; }, 10000));
+    for (int i = 0; i < 10; ++i) {
+        窗口->选择列表框1->item(i)->setCheckState(Qt::Checked);
+    }
+    程序.上下文->刷新周期->计划板().切换玩法("和值", true);
+    窗口->超级按钮_开始发送->click();
+    ASSERT_TRUE(gui::等到([&] { return std::filesystem::exists(目录.路径 / "0"); }, 10000));
+    ASSERT_TRUE(程序.接入->聊天窗口列表().正在发送());
+
+    auto* 计划框 = 程序.主窗口->findChild<QPlainTextEdit*>("编辑框_计划");
+    const QString 之前 = 计划框->toPlainText();
+    QElapsedTimer 已过;
+    已过.start();
+    // What the play button's handler does, as this program has no buttons laid out.
+    程序.上下文->刷新周期->计划板().切换玩法("和值大小", true);
+    EXPECT_TRUE(gui::等到([&] { return 计划框->toPlainText() != 之前; }, 1000));
+    EXPECT_LT(已过.elapsed(), 1000);
+    EXPECT_TRUE(程序.接入->聊天窗口列表().正在发送()) << "the click came during the pass";
+    窗口->超级按钮_开始发送->click();
 }
 
 } // namespace
