@@ -257,7 +257,9 @@ void GroupSendWindow::开始发送被点击() {
     if (依赖_.正在群发) {
         依赖_.正在群发 = false;
         超级按钮_开始发送->setText("开始发送");
+        // A pass under way stops too, after the message being typed is left cleanly.
         节拍_.已停止();
+        依赖_.聊天窗口列表.停止发送();
         return;
     }
     依赖_.正在群发 = true;
@@ -325,6 +327,7 @@ void GroupSendWindow::问下去() {
             } else if (答 == 关闭回答::否) {
                 依赖_.正在群发 = false;
                 节拍_.已停止();
+                依赖_.聊天窗口列表.停止发送();
                 关闭();
             }
         });

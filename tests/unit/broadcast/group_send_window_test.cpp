@@ -109,9 +109,14 @@ TEST_F(窗口夹具, StartBroadcastsAtOnceAndStopSendsNothing) {
     桌面.运行();
     EXPECT_EQ(粘贴().at(0), "计划甲\r\n\r\n计划乙\r\n\r\n结束\r\n语");
 
+    // Switched off in the middle of a pass: the pass stops there.
+    群发.执行群发();
+    桌面.运行(群发合并毫秒 + 600);
+    ASSERT_TRUE(列表.正在发送());
     桌面.记录.clear();
     窗口.超级按钮_开始发送->click();
     EXPECT_FALSE(正在群发);
+    EXPECT_FALSE(列表.正在发送());
     EXPECT_EQ(窗口.超级按钮_开始发送->text(), "开始发送");
     群发.执行群发();
     桌面.运行();
