@@ -34,9 +34,9 @@ class 类_档案接入 {
 public:
     // Joins the refresh cycle to the archive. The file is opened on the archive's thread when the
     // first draws arrive or the first read is asked, so that a program that never gets a draw
-    // makes no file.
+    // makes no file. `配置文件` reads 档案补取期数 there, on the archive's thread.
     类_档案接入(档案设置 设置, 类_服务线程& 服务, 类_刷新周期& 刷新周期, 类_消息框& 消息框,
-                类_时钟& 时钟, 类_配置文件& 配置文件);
+                类_时钟& 时钟, std::unique_ptr<类_配置文件> 配置文件);
     类_档案接入(const 类_档案接入&) = delete;
     类_档案接入& operator=(const 类_档案接入&) = delete;
 
@@ -69,7 +69,8 @@ private:
     类_服务线程& 服务_;
     类_消息框& 消息框_;
     类_时钟& 时钟_;
-    类_配置文件& 配置文件_;
+    // Its own reader of the settings file, used on the archive's thread alone.
+    std::unique_ptr<类_配置文件> 配置文件_;
     bool 已打开_ = false;
     bool 已收到首表_ = false;
     std::optional<int> 补取期数_; // known once the file has opened

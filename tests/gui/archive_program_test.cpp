@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "app/archive_hookup.h"
+#include "platform/ini_file.h"
+#include "platform/path_text.h"
 #include "service/draw_history.h"
 #include "service/draw_service.h"
 #include "service/settings.h"
@@ -194,4 +196,20 @@ TEST_F(档案夹具, ADamagedArchiveIsSetAsideWithOneMessageAndStartUpGoesOn) {
         }
     }
     EXPECT_EQ(留存, 1);
+}
+
+TEST_F(档案夹具, TheLongerPastIsNotAskedForWhenTheSettingIsZero) {
+    auto 程序 = 新程序();
+    ASSERT_TRUE(类_INI文件().写文本(路径文本(程序->目录 / 文本路径("配置.ini")),
+                                    本版版本信息().软件名称, "档案补取期数", "0"));
+    const long 取表次数 = 服务->次数("select_draw");
+    ASSERT_TRUE(程序->创建());
+    ASSERT_TRUE(程序->首次激活());
+    const auto 文件 = 程序->目录 / "开奖档案.db";
+    ASSERT_TRUE(等到([&] { return 档案内容(文件).size() == 50; }, 20000));
+    // Time enough for a request that should not come.
+    等到([] { return false; }, 1000);
+    ASSERT_TRUE(等存完(*程序));
+    EXPECT_EQ(服务->次数("select_draw"), 取表次数 + 1);
+    EXPECT_EQ(行数(文件), 50u);
 }
