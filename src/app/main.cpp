@@ -54,8 +54,8 @@ int main(int argc, char* argv[]) {
     // `--report-stalls` prints, every second, the worst lateness so far of a 10 ms timer: the
     // longest the window could not react, for the benchmark.
     // `--open-statistics RANGE` opens the statistics window on that range once the main window is
-    // filled, and the stalls are counted from then on: a draw with the window open, for the
-    // benchmark.
+    // filled, and the stalls are counted from two seconds later: draws with the window open, for
+    // the benchmark.
     QString 截图文件;
     QString 统计范围;
     bool 报告填充时刻 = false;
@@ -150,7 +150,9 @@ int main(int argc, char* argv[]) {
                     范围->setCurrentText(统计范围);
                 }
             }
-            最长停顿 = 0;
+            // Counted from a moment later: the window's first paint and first figures are its
+            // opening's, not a draw's.
+            QTimer::singleShot(2000, 主窗口.get(), [&] { 最长停顿 = 0; });
         }
         if (!截图文件.isEmpty()) {
             // A moment later, so that the countdown shows time left rather than its design text.

@@ -39,13 +39,14 @@ QString 百分比(double 比例) {
     return 比例 < 0 ? QString("-") : QString::number(比例 * 100.0, 'f', 1) + '%';
 }
 
+} // namespace
+
 // What a range's recomputation hands back to the window.
 struct 区间结果 {
     热图数据 数据;
+    std::vector<StatisticsWindow::战绩数字> 数字;
     std::string 说明;
 };
-
-} // namespace
 
 StatisticsWindow::StatisticsWindow(类_应用上下文& 上下文, QWidget* 父)
     : QWidget(父, Qt::Window), 上下文_(上下文) {
@@ -168,6 +169,7 @@ void StatisticsWindow::刷新() {
         }
         ++请求号_; // an archive range's answer still on its way is stale now
         热图_ = 计算热图(*上下文_.玩法模式表(), 上下文_.版本(), 引擎, 历史);
+        区间数字_.clear();
         标签_范围->setText(到Q文本(范围说明({历史.rbegin(), 历史.rend()})));
     }
     填表格();
@@ -191,13 +193,19 @@ void StatisticsWindow::请求重算() {
                  开奖 = std::move(旧者在前)](const std::atomic<bool>& 停) {
                     // Nothing of the program's engine is shared with this thread.
                     const 类_玩法模式表 模式表;
-                    return 区间结果{计算热图(模式表, 版本, 期数表, 开奖, &停), 范围说明(开奖)};
+                    区间结果 结果{计算热图(模式表, 版本, 期数表, 开奖, &停), {}, 范围说明(开奖)};
+                    for (std::size_t i = 0; i < 结果.数据.格.size(); ++i) {
+                        结果.数字.push_back(
+                            数字(结果.数据.玩法[i % 结果.数据.玩法.size()], 结果.数据.格[i]));
+                    }
+                    return 结果;
                 },
                 [this, 号](区间结果 结果) {
                     if (号 != 请求号_) {
                         return;
                     }
                     热图_ = std::move(结果.数据);
+                    区间数字_ = std::move(结果.数字);
                     标签_范围->setText(到Q文本(结果.说明));
                     填表格();
                     填热图();
@@ -221,18 +229,34 @@ double StatisticsWindow::期望命中率(const std::string& 玩法) const {
     return 已有->second.期望命中率(计划.期数);
 }
 
-std::vector<玩法战绩> StatisticsWindow::当前战绩() const {
+StatisticsWindow::战绩数字 StatisticsWindow::数字(const std::string& 玩法,
+                                                  const 类_计划战绩& 战绩) {
+    return {玩法,
+            战绩.周期(),
+            战绩.中(),
+            战绩.挂(),
+            战绩.当前连挂(),
+            战绩.最大连挂(),
+            战绩.最大连中(),
+            命中比例(战绩),
+            命中率文本(战绩)};
+}
+
+std::vector<StatisticsWindow::战绩数字> StatisticsWindow::当前战绩() const {
     const auto& 引擎 = *上下文_.计划引擎();
+    std::vector<战绩数字> 表;
     if (在看近期()) {
-        return 取全部战绩(引擎);
+        for (const auto& 计划 : 引擎.计划表()) {
+            表.push_back(数字(计划.计划名, 计划.战绩));
+        }
+        return 表;
     }
-    std::vector<玩法战绩> 表;
     for (std::size_t 列 = 0; 列 < 热图_.计划员.size(); ++列) {
-        if (热图_.计划员[列] != 引擎.计划员() || 热图_.格.size() < (列 + 1) * 热图_.玩法.size()) {
+        if (热图_.计划员[列] != 引擎.计划员() || 区间数字_.size() < (列 + 1) * 热图_.玩法.size()) {
             continue;
         }
         for (std::size_t 行 = 0; 行 < 热图_.玩法.size(); ++行) {
-            表.push_back({热图_.玩法[行], 热图_.取(列, 行)});
+            表.push_back(区间数字_[列 * 热图_.玩法.size() + 行]);
         }
     }
     return 表;
@@ -256,20 +280,19 @@ void StatisticsWindow::填表格() {
     表格_战绩->clearContents();
     表格_战绩->setRowCount(static_cast<int>(战绩表.size()));
     for (int 行 = 0; 行 < static_cast<int>(战绩表.size()); ++行) {
-        const auto& [玩法, 战绩] = 战绩表[static_cast<std::size_t>(行)];
-        auto* 名 = new QTableWidgetItem(到Q文本(玩法));
+        const 战绩数字& 战绩 = 战绩表[static_cast<std::size_t>(行)];
+        auto* 名 = new QTableWidgetItem(到Q文本(战绩.玩法));
         名->setData(Qt::UserRole, 行); // the engine's order, which a sort by name keeps
         表格_战绩->setItem(行, 0, 名);
-        const double 期望 = 期望命中率(玩法);
-        const std::pair<QString, double> 格[] = {
-            {QString::number(战绩.周期()), 战绩.周期()},
-            {QString::number(战绩.中()), 战绩.中()},
-            {QString::number(战绩.挂()), 战绩.挂()},
-            {到Q文本(命中率文本(战绩)), 命中比例(战绩)},
-            {百分比(期望), 期望},
-            {QString::number(战绩.当前连挂()), 战绩.当前连挂()},
-            {QString::number(战绩.最大连挂()), 战绩.最大连挂()},
-            {QString::number(战绩.最大连中()), 战绩.最大连中()}};
+        const double 期望 = 期望命中率(战绩.玩法);
+        const std::pair<QString, double> 格[] = {{QString::number(战绩.周期), 战绩.周期},
+                                                 {QString::number(战绩.中), 战绩.中},
+                                                 {QString::number(战绩.挂), 战绩.挂},
+                                                 {到Q文本(战绩.命中率), 战绩.比例},
+                                                 {百分比(期望), 期望},
+                                                 {QString::number(战绩.当前连挂), 战绩.当前连挂},
+                                                 {QString::number(战绩.最大连挂), 战绩.最大连挂},
+                                                 {QString::number(战绩.最大连中), 战绩.最大连中}};
         for (int 列 = 1; 列 < 表格_战绩->columnCount(); ++列) {
             const auto& [文本, 值] = 格[列 - 1];
             表格_战绩->setItem(行, 列, new 数值项(文本, 值));
@@ -334,9 +357,12 @@ void StatisticsWindow::填结果条() {
     if (在看近期()) {
         结果 = 上下文_.计划引擎()->取计划战绩(玩法).结果序列();
     } else {
-        for (const auto& 行 : 当前战绩()) {
-            if (行.玩法 == 玩法) {
-                结果 = 行.战绩.结果序列();
+        for (std::size_t 列 = 0; 列 < 热图_.计划员.size(); ++列) {
+            for (std::size_t 行 = 0; 行 < 热图_.玩法.size(); ++行) {
+                if (热图_.计划员[列] == 上下文_.计划引擎()->计划员() && 热图_.玩法[行] == 玩法 &&
+                    热图_.格.size() == 热图_.计划员.size() * 热图_.玩法.size()) {
+                    结果 = 热图_.取(列, 行).结果序列();
+                }
             }
         }
     }

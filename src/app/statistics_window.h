@@ -38,14 +38,25 @@ public:
     // How many times the figures of a range were shown: a test waits for a recomputation.
     int 已显示次数() const { return 已显示次数_; }
 
+    // A record's figures as the table shows them. Its runs are counted by walking its results:
+    // over an archive range that is tens of thousands of cycles a play, worked out on the
+    // window's thread with the rest.
+    struct 战绩数字 {
+        std::string 玩法;
+        int 周期 = 0, 中 = 0, 挂 = 0, 当前连挂 = 0, 最大连挂 = 0, 最大连中 = 0;
+        double 比例 = -1.0;
+        std::string 命中率;
+    };
+    static 战绩数字 数字(const std::string& 玩法, const 类_计划战绩& 战绩);
+
 signals:
     // A heat-map cell was clicked: the main window switches to this planner and play.
     void planChosen(const QString& 计划员, const QString& 玩法);
 
 private:
     bool 在看近期() const;
-    // The records of the current planner's plays: the engine's, or the range's heat-map column.
-    std::vector<玩法战绩> 当前战绩() const;
+    // The current planner's plays: from the engine, or from the range's heat-map column.
+    std::vector<战绩数字> 当前战绩() const;
     void 换范围();
     void 请求重算(); // for a range other than 最近50期
     void 填表格();
@@ -71,6 +82,7 @@ private:
     ResultStrip* 结果条;
     QString 选中玩法_;
     热图数据 热图_;
+    std::vector<战绩数字> 区间数字_; // of an archive range, cell by cell as 热图_.格
     // What the heat map was computed from: the range, the history's size and newest issue, the
     // periods.
     std::string 热图依据_;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 
 #include "app/heat_map.h"
@@ -282,6 +283,19 @@ TEST_F(统计夹具, AnArchiveRangeIsRecomputedOverItsDrawsAndExported) {
         首行 += (列 ? "," : "") + 表格.item(0, 列)->text().toStdString();
     }
     EXPECT_EQ(行[1], 首行);
+}
+
+// The heat map's colour reads a hit rate against chance: white at chance, green above, red below,
+// grey where nothing closed.
+TEST(热图颜色, ShowsChanceAsWhiteAndTheSignOfTheDifferenceAsItsHue) {
+    EXPECT_EQ(HeatMap::格颜色(0.0).hsvSaturation(), 0);
+    EXPECT_GT(HeatMap::格颜色(0.1).green(), HeatMap::格颜色(0.1).red());
+    EXPECT_GT(HeatMap::格颜色(-0.1).red(), HeatMap::格颜色(-0.1).green());
+    EXPECT_GT(HeatMap::格颜色(0.2).hsvSaturation(), HeatMap::格颜色(0.1).hsvSaturation());
+    EXPECT_EQ(HeatMap::格颜色(0.4), HeatMap::格颜色(0.25));
+    const QColor 无 = HeatMap::格颜色(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(无.hsvSaturation(), 0);
+    EXPECT_LT(无.value(), HeatMap::格颜色(0.0).value());
 }
 
 } // namespace
