@@ -287,12 +287,11 @@ void MainWindow::保存位置() {
     auto& 配置 = 上下文_.配置文件();
     const std::string& 路径 = 上下文_.主窗口配置路径();
     const std::string& 节 = 上下文_.版本().软件名称;
-    const std::pair<const char*, int> 值[] = {{左键名, x()}, {上键名, y()}};
-    for (const auto& [键, 数] : 值) {
-        const std::string 文本 = 整数到文本(数);
-        if (配置.读文本(路径, 节, 键, {}) != 文本) {
-            配置.写文本(路径, 节, 键, 文本);
-        }
+    const std::string 左 = 整数到文本(x());
+    const std::string 上 = 整数到文本(y());
+    // Both in one replacement of the file, and only when the place changed.
+    if (配置.读文本(路径, 节, 左键名, {}) != 左 || 配置.读文本(路径, 节, 上键名, {}) != 上) {
+        配置.写多项(路径, 节, {{左键名, 左}, {上键名, 上}});
     }
 }
 

@@ -91,8 +91,10 @@ std::string 读结束语(类_配置文件& 配置, const 群发设置位置& 位
 
 void 写结束语(类_配置文件& 配置, const 群发设置位置& 位置, const std::string& 文本) {
     // The first line stays under the old key, so older readers of the file find what they did.
-    配置.写文本(位置.路径, 位置.节, 结束语键, 原样单行(首行(文本)));
-    配置.写文本(位置.路径, 位置.节, 结束语全文键, 转义(文本));
+    // One replacement of the file, so that a program killed while saving keeps the two alike.
+    const std::string 短 = 原样单行(首行(文本));
+    const std::string 全文 = 转义(文本);
+    配置.写多项(位置.路径, 位置.节, {{结束语键, 短}, {结束语全文键, 全文}});
 }
 
 bool 读带上开奖号(类_配置文件& 配置, const 群发设置位置& 位置) {
