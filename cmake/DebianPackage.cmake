@@ -8,6 +8,8 @@ set(k3_deb_files ${PROJECT_SOURCE_DIR}/scripts/debian)
 
 install(TARGETS k3_program k3_draw_service k3_plan k3_plan_service
         RUNTIME DESTINATION ${k3_deb_lib})
+# The program's HTTP, which it loads from beside itself.
+install(TARGETS k3_http_curl LIBRARY DESTINATION ${k3_deb_lib})
 install(FILES ${K3_SERVICE_SETTINGS} DESTINATION ${k3_deb_lib})
 install(PROGRAMS ${k3_deb_files}/k3-plan DESTINATION bin)
 # k3plan and the service on the PATH; they find their settings and k3plan-service through the

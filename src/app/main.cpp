@@ -20,6 +20,7 @@
 #include "app/input_report.h"
 #include "app/main_window.h"
 #include "app/program_flow.h"
+#include "app/program_http.h"
 #include "app/qt_translation.h"
 #include "app/screenshot.h"
 #include "app/single_instance.h"
@@ -208,8 +209,8 @@ int main(int argc, char* argv[]) {
         平台.浏览器 = std::make_unique<类_桌面浏览器>();
         平台.更新器映像 = 更新器映像();
         std::string 错误;
-        auto 服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
-        平台.广告服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
+        auto 服务 = 新建服务数据源(新建程序HTTP平台(), 错误);
+        平台.广告服务 = 新建服务数据源(新建程序HTTP平台(), 错误);
         if (!服务 || !平台.广告服务) {
             平台.消息框->提示("服务设置有误：" + 错误, 消息图标::错误);
             QCoreApplication::exit(0);

@@ -86,4 +86,10 @@ public:
 // The system's implementation (libcurl; WinHTTP on Windows).
 std::unique_ptr<HTTP平台> 新建系统HTTP平台();
 
+// POSIX: the libcurl implementation loaded from the shared object at `模块路径`
+// (libk3-http-curl.so) when the first request is made, on the thread that makes it, so that a
+// program starts without libcurl and the libraries it brings. When the object cannot be loaded,
+// every request fails, and stderr says why once.
+std::unique_ptr<HTTP平台> 新建延迟载入HTTP平台(std::string 模块路径);
+
 } // namespace k3

@@ -105,6 +105,9 @@ protected:
         fs::copy_file(K3_PROGRAM, 程序);
         fs::copy_file(fs::path(K3_PROGRAM).parent_path() / "k3-service.conf",
                       目录 / "k3-service.conf");
+        // The program's HTTP, which it loads from beside itself.
+        fs::copy_file(fs::path(K3_PROGRAM).parent_path() / "libk3-http-curl.so",
+                      目录 / "libk3-http-curl.so");
         原程序 = 读(程序);
         新程序 =
             "#!/bin/sh\n# the new build of the update test: says that it ran\necho started > '" +
@@ -302,7 +305,7 @@ TEST_F(更新全程, CancelEndsTheProgramAndWritesNothing) {
     for (const auto& 项 : fs::directory_iterator(目录)) {
         文件.insert(项.path().filename().string());
     }
-    EXPECT_EQ(文件, (std::set<std::string>{程序名, "k3-service.conf"}));
+    EXPECT_EQ(文件, (std::set<std::string>{程序名, "k3-service.conf", "libk3-http-curl.so"}));
     EXPECT_EQ(读(程序), 原程序);
     EXPECT_EQ(子进程表().size(), 1u) << "nothing but the service was started";
     EXPECT_EQ(服务.次数("update"), 0);
