@@ -102,7 +102,7 @@ TEST_F(程序群发夹具, AClickDuringAPassToTenWindowsIsTakenAtOnce) {
     for (int i = 0; i < 10; ++i) {
         窗口->选择列表框1->item(i)->setCheckState(Qt::Checked);
     }
-    程序.上下文->刷新周期->计划板().切换玩法("和值", true);
+    程序.上下文->刷新周期()->计划板().切换玩法("和值", true);
     窗口->超级按钮_开始发送->click();
     ASSERT_TRUE(gui::等到([&] { return std::filesystem::exists(目录.路径 / "0"); }, 10000));
     ASSERT_TRUE(程序.接入->聊天窗口列表().正在发送());
@@ -112,7 +112,7 @@ TEST_F(程序群发夹具, AClickDuringAPassToTenWindowsIsTakenAtOnce) {
     QElapsedTimer 已过;
     已过.start();
     // What the play button's handler does, as this program has no buttons laid out.
-    程序.上下文->刷新周期->计划板().切换玩法("和值大小", true);
+    程序.上下文->刷新周期()->计划板().切换玩法("和值大小", true);
     EXPECT_TRUE(gui::等到([&] { return 计划框->toPlainText() != 之前; }, 1000));
     EXPECT_LT(已过.elapsed(), 1000);
     EXPECT_TRUE(程序.接入->聊天窗口列表().正在发送()) << "the click came during the pass";
