@@ -21,8 +21,6 @@
 
 namespace k3 {
 
-class 类_应用上下文;
-
 // Where the archive sits and where its one setting is read.
 struct 档案设置 {
     std::string 档案路径; // "开奖档案.db" beside "配置.ini"
@@ -84,8 +82,9 @@ private:
 // "开奖档案.db" in the folder of the settings file at `配置路径`.
 std::string 档案路径(const std::string& 配置路径);
 
-// The archive of the program that `上下文` holds, beside "配置.ini" in the current directory,
-// joined to its refresh cycle and service thread.
-std::unique_ptr<类_档案接入> 接上档案(类_应用上下文& 上下文);
+// The program's archive, beside "配置.ini" in the current directory, joined to its refresh cycle
+// and service thread.
+std::unique_ptr<类_档案接入> 接上档案(类_服务线程& 服务, 类_刷新周期& 刷新周期, 类_消息框& 消息框,
+                                      类_时钟& 时钟);
 
 } // namespace k3

@@ -1,4 +1,4 @@
-// Making, initialising and releasing the application context.
+// The application context's hand-over and release, and the initialisers.
 #include "app/context.h"
 
 #include <QCoreApplication>
@@ -12,52 +12,44 @@
 
 namespace k3 {
 
-类_应用上下文::类_应用上下文(平台部件 平台) : 平台_(std::move(平台)) {
-    if (!平台_.文件与进程) {
-        平台_.文件与进程 = 新建系统文件与进程();
+类_应用上下文::类_应用上下文(平台部件 平台)
+    : 消息框_(std::move(平台.消息框)), 配置文件_(std::move(平台.配置文件)),
+      时钟_(std::move(平台.时钟)), 浏览器_(std::move(平台.浏览器)),
+      文件与进程_(std::move(平台.文件与进程)), 更新器映像_(平台.更新器映像) {
+    if (!文件与进程_) {
+        文件与进程_ = 新建系统文件与进程();
     }
-    玩法模式表_ = std::make_unique<类_玩法模式表>();
-    // Read before the source moves to its thread, where only that thread may ask it.
-    const std::int64_t 服务时区偏移秒 = 平台_.开奖服务->服务时区偏移秒();
-    服务线程_ = std::make_unique<类_服务线程>(std::move(平台_.开奖服务));
-    if (平台_.广告服务) {
-        广告线程_ = std::make_unique<类_服务线程>(std::move(平台_.广告服务));
-    }
-    程序流程_ = std::make_unique<类_程序流程>(*this);
-    计划引擎_ = std::make_unique<类_计划引擎>(*玩法模式表_);
-    刷新周期_ =
-        std::make_unique<类_刷新周期>(*服务线程_, 时钟(), 消息框(), *计划引擎_, 服务时区偏移秒);
-    档案_ = 接上档案(*this);
-    计划员矩阵_ = std::make_unique<类_按钮矩阵>(消息框());
-    启动窗口_ = std::make_unique<类_启动窗口>(*this);
-    公式矩阵_ = std::make_unique<类_按钮矩阵>(消息框());
 }
 
 类_应用上下文::~类_应用上下文() {
     释放();
 }
 
+void 类_应用上下文::接管(核心部件 核心) {
+    核心_ = std::move(核心);
+}
+
 void 类_应用上下文::释放() {
     // Each object goes before those it refers to: the reverse of the order they were made in.
-    公式矩阵_.reset();
-    启动窗口_.reset();
-    计划员矩阵_.reset();
-    档案_.reset();
-    刷新周期_.reset();
-    计划引擎_.reset();
-    程序流程_.reset();
-    广告线程_.reset();
-    服务线程_.reset();
-    玩法模式表_.reset();
+    核心_.程序流程.reset();
+    核心_.启动窗口.reset();
+    核心_.公式矩阵.reset();
+    核心_.计划员矩阵.reset();
+    核心_.档案.reset();
+    核心_.刷新周期.reset();
+    核心_.计划引擎.reset();
+    核心_.广告线程.reset();
+    核心_.服务线程.reset();
+    核心_.玩法模式表.reset();
 }
 
 void 类_应用上下文::请求结束() {
     结束请求_ = true;
-    if (服务线程_) {
-        服务线程_->中止();
+    if (核心_.服务线程) {
+        核心_.服务线程->中止();
     }
-    if (广告线程_) {
-        广告线程_->中止();
+    if (核心_.广告线程) {
+        核心_.广告线程->中止();
     }
     QCoreApplication::exit(0);
 }

@@ -1,4 +1,5 @@
-// The application context: the one owner of every long-lived object of the program.
+// The application context: the one owner of the program's long-lived objects, and their release
+// order. They are made by the composition root (app/composition.h) and handed over.
 #pragma once
 
 #include <memory>
@@ -6,6 +7,7 @@
 #include <string_view>
 
 #include "app/archive_hookup.h"
+#include "app/program_end.h"
 #include "app/service_thread.h"
 #include "engine/plan_engine.h"
 #include "engine/play_name.h"
@@ -26,6 +28,8 @@ class 类_程序流程;
 class 类_启动窗口;
 
 // What the operating system gives, one of each; the program passes the real ones, tests fakes.
+// A bundle of parameters for the composition root: the draw sources go to the service threads,
+// the rest to the context.
 struct 平台部件 {
     std::unique_ptr<类_消息框> 消息框;
     std::unique_ptr<类_配置文件> 配置文件;
@@ -41,43 +45,61 @@ struct 平台部件 {
     std::string_view 更新器映像;
 };
 
-// Everything is made when the context is made and released in the reverse order when it goes;
-// nothing outside may replace what it holds. Windows are not here: their controls belong to them.
-class 类_应用上下文 {
+// The program's own long-lived objects, in the order they are made; the context releases them in
+// the reverse order, so that each goes before those it refers to.
+struct 核心部件 {
+    std::unique_ptr<类_玩法模式表> 玩法模式表;
+    std::unique_ptr<类_服务线程> 服务线程;
+    std::unique_ptr<类_服务线程> 广告线程; // may be empty: the adverts share the service thread
+    std::unique_ptr<类_计划引擎> 计划引擎; // refers to the play-pattern table
+    std::unique_ptr<类_刷新周期> 刷新周期;
+    std::unique_ptr<类_档案接入> 档案; // stores what is left to store as it goes
+    std::unique_ptr<类_按钮矩阵> 计划员矩阵;
+    std::unique_ptr<类_按钮矩阵> 公式矩阵;
+    std::unique_ptr<类_启动窗口> 启动窗口;
+    std::unique_ptr<类_程序流程> 程序流程;
+};
+
+// Holds the platform parts from the start and the core objects once they are handed over (接管),
+// and releases them in the reverse order when it goes; nothing outside may replace what it holds.
+// Windows are not here: their controls belong to them.
+class 类_应用上下文 final : public 类_结束请求 {
 public:
+    // The draw sources of `平台` have gone to the service threads already.
     explicit 类_应用上下文(平台部件 平台);
-    ~类_应用上下文();
+    ~类_应用上下文() override;
     类_应用上下文(const 类_应用上下文&) = delete;
     类_应用上下文& operator=(const 类_应用上下文&) = delete;
 
+    // Takes the core objects, made with references to this context's parts.
+    void 接管(核心部件 核心);
     // Releases the objects in their fixed order; the destructor calls it.
     void 释放();
 
-    // Asks the program to end with exit code 0, at once: the service thread drops what it is
-    // doing, answers still on their way are not delivered, and the event loop ends.
-    void 请求结束();
-    bool 已请求结束() const { return 结束请求_; }
+    // The service threads drop what they are doing, and the event loop ends.
+    void 请求结束() override;
+    bool 已请求结束() const override { return 结束请求_; }
 
-    类_消息框& 消息框() { return *平台_.消息框; }
-    类_配置文件& 配置文件() { return *平台_.配置文件; }
-    类_时钟& 时钟() { return *平台_.时钟; }
-    类_浏览器& 浏览器() { return *平台_.浏览器; }
-    类_文件与进程& 文件与进程() { return *平台_.文件与进程; }
-    std::string_view 更新器映像() const { return 平台_.更新器映像; }
-    类_服务线程& 广告线程() { return 广告线程_ ? *广告线程_ : *服务线程_; }
+    类_消息框& 消息框() { return *消息框_; }
+    类_配置文件& 配置文件() { return *配置文件_; }
+    类_时钟& 时钟() { return *时钟_; }
+    类_浏览器& 浏览器() { return *浏览器_; }
+    类_文件与进程& 文件与进程() { return *文件与进程_; }
+    std::string_view 更新器映像() const { return 更新器映像_; }
+    类_服务线程& 广告线程() { return 核心_.广告线程 ? *核心_.广告线程 : *核心_.服务线程; }
 
-    // The long-lived objects; null once released.
-    类_玩法模式表* 玩法模式表() const { return 玩法模式表_.get(); }
-    类_服务线程* 服务线程() const { return 服务线程_.get(); }
-    类_程序流程* 程序流程() const { return 程序流程_.get(); }
-    类_计划引擎* 计划引擎() const { return 计划引擎_.get(); }
-    类_刷新周期* 刷新周期() const { return 刷新周期_.get(); }
-    类_档案接入* 档案() const { return 档案_.get(); }
-    类_按钮矩阵* 计划员矩阵() const { return 计划员矩阵_.get(); }
-    类_启动窗口* 启动窗口() const { return 启动窗口_.get(); }
-    类_按钮矩阵* 公式矩阵() const { return 公式矩阵_.get(); }
+    // The long-lived objects; null before they are handed over and once released.
+    类_玩法模式表* 玩法模式表() const { return 核心_.玩法模式表.get(); }
+    类_服务线程* 服务线程() const { return 核心_.服务线程.get(); }
+    类_程序流程* 程序流程() const { return 核心_.程序流程.get(); }
+    类_计划引擎* 计划引擎() const { return 核心_.计划引擎.get(); }
+    类_刷新周期* 刷新周期() const { return 核心_.刷新周期.get(); }
+    类_档案接入* 档案() const { return 核心_.档案.get(); }
+    类_按钮矩阵* 计划员矩阵() const { return 核心_.计划员矩阵.get(); }
+    类_启动窗口* 启动窗口() const { return 核心_.启动窗口.get(); }
+    类_按钮矩阵* 公式矩阵() const { return 核心_.公式矩阵.get(); }
     // Closes the archive ahead of the rest, storing what is left to store.
-    void 关闭档案() { 档案_.reset(); }
+    void 关闭档案() { 核心_.档案.reset(); }
 
     // The edition and the updater's path, set by the initialisers.
     const 版本信息& 版本() const { return 版本_; }
@@ -96,24 +118,19 @@ public:
 private:
     friend void 运行初始化(类_应用上下文& 上下文, const std::string& 程序目录);
 
-    平台部件 平台_;
+    std::unique_ptr<类_消息框> 消息框_;
+    std::unique_ptr<类_配置文件> 配置文件_;
+    std::unique_ptr<类_时钟> 时钟_;
+    std::unique_ptr<类_浏览器> 浏览器_;
+    std::unique_ptr<类_文件与进程> 文件与进程_;
+    std::string_view 更新器映像_;
     bool 结束请求_ = false;
     版本信息 版本_;
     std::string 更新器路径_;
     std::string 刚试过的更新版本_;
     std::string 主窗口配置路径_;
     bool 已启动_ = false;
-    // In the order they are made, and released in the reverse order.
-    std::unique_ptr<类_玩法模式表> 玩法模式表_;
-    std::unique_ptr<类_服务线程> 服务线程_;
-    std::unique_ptr<类_服务线程> 广告线程_;
-    std::unique_ptr<类_程序流程> 程序流程_;
-    std::unique_ptr<类_计划引擎> 计划引擎_;
-    std::unique_ptr<类_刷新周期> 刷新周期_;
-    std::unique_ptr<类_档案接入> 档案_; // stores what is left to store as it goes
-    std::unique_ptr<类_按钮矩阵> 计划员矩阵_;
-    std::unique_ptr<类_启动窗口> 启动窗口_;
-    std::unique_ptr<类_按钮矩阵> 公式矩阵_;
+    核心部件 核心_;
 };
 
 // "配置.ini" in the current directory, where the main window and the group-send window keep their

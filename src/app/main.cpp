@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/composition.h"
 #include "app/context.h"
 #include "app/font_warmup.h"
 #include "app/group_send_hookup.h"
@@ -217,7 +218,7 @@ int main(int argc, char* argv[]) {
             return;
         }
         平台.开奖服务 = std::make_unique<类_预取数据源>(std::move(服务));
-        上下文 = std::make_unique<类_应用上下文>(std::move(平台));
+        上下文 = 组装程序(std::move(平台));
         上下文->置刚试过的更新版本(刚试过的更新);
         运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
         // The first request goes out now, while the fonts load and the window is made.

@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/context.h"
+#include "app/service_thread.h"
 #include "app/splash.h"
 #include "app/start_up_view.h"
-#include "app/update_check.h"
+#include "engine/plan_engine.h"
 #include "engine/plan_loader.h"
 #include "platform/browser.h"
+#include "platform/ini.h"
+#include "platform/message_box.h"
 #include "program/refresh_cycle.h"
 #include "program/remembered_choice.h"
 #include "text/numbers.h"
+#include "widgets/button_matrix.h"
 
 namespace k3 {
 
@@ -34,8 +37,8 @@ std::vector<std::string> 按钮标题(const 类_按钮矩阵& 矩阵) {
 } // namespace
 
 void 类_程序流程::请求连接(std::function<void(连接应答)> 交付) {
-    const std::int32_t 应用编号 = 到整数(上下文_.版本().软件编号);
-    上下文_.服务线程()->执行(
+    const std::int32_t 应用编号 = 到整数(部件_.版本.软件编号);
+    部件_.服务线程.执行(
         &守_,
         [应用编号](类_开奖数据源& 服务) {
             连接应答 应答;
@@ -62,7 +65,7 @@ void 类_程序流程::预先连接() {
     // Behind it, on the service thread, what start-up asks for next: its answers are in by the time
     // the buttons are laid out and the window's parts drawn. (The start-up table is of 50 draws;
     // a count that differed would only be asked for again.)
-    上下文_.服务线程()->执行(
+    部件_.服务线程.执行(
         &守_,
         [](类_开奖数据源& 服务) {
             服务.预取启动数据(50);
@@ -73,7 +76,7 @@ void 类_程序流程::预先连接() {
 
 void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划员模板, QPushButton* 公式模板,
                        完成处理 完成) {
-    上下文_.启动窗口()->显示("正在连接服务器……");
+    部件_.启动窗口.显示("正在连接服务器……");
     auto 接着 = [this, 玩法列表 = std::string(玩法列表), 计划员模板 = QPointer(计划员模板),
                  公式模板 = QPointer(公式模板), 完成 = std::move(完成)](连接应答 应答) {
         连接之后(std::move(应答), 玩法列表, 计划员模板, 公式模板, 完成);
@@ -97,17 +100,16 @@ void 类_程序流程::启动(std::string_view 玩法列表, QPushButton* 计划
 void 类_程序流程::连接之后(连接应答 应答, const std::string& 玩法列表,
                            QPointer<QPushButton> 计划员模板, QPointer<QPushButton> 公式模板,
                            const 完成处理& 完成) {
-    auto& 上下文 = 上下文_;
     if (!应答.成功) {
-        上下文.启动窗口()->关闭();
-        上下文.消息框().提示(应答.错误);
+        部件_.启动窗口.关闭();
+        部件_.消息框.提示(应答.错误);
         完成(false);
         return;
     }
     初始化_ = std::move(应答.数据);
-    if (!检查更新(上下文, 初始化_.version, 初始化_.proupurl)) {
-        上下文.启动窗口()->关闭();
-        if (!上下文.已请求结束()) {
+    if (!部件_.检查更新(初始化_.version, 初始化_.proupurl)) {
+        部件_.启动窗口.关闭();
+        if (!部件_.结束.已请求结束()) {
             完成(false);
         }
         return;
@@ -118,13 +120,13 @@ void 类_程序流程::连接之后(连接应答 应答, const std::string& 玩�
     布置计划员按钮(计划员模板);
     布置公式按钮(玩法列表, 公式模板);
     选择已恢复_ = true;
-    上下文.启动窗口()->关闭();
+    部件_.启动窗口.关闭();
     完成(true);
 }
 
 void 类_程序流程::布置计划员按钮(QPushButton* 模板) {
-    auto& 矩阵 = *上下文_.计划员矩阵();
-    矩阵.初始化(上下文_.版本().计划员列表, " ", "\r\n", 1);
+    auto& 矩阵 = 部件_.计划员矩阵;
+    矩阵.初始化(部件_.版本.计划员列表, " ", "\r\n", 1);
     constexpr int 起始左边 = 10, 列间距 = 20;
     // Every planner must be reachable: the buttons narrow so that the whole row fits its canvas.
     const int 名数 = std::max(矩阵.取列数(), 1);
@@ -137,7 +139,7 @@ void 类_程序流程::布置计划员按钮(QPushButton* 模板) {
                          .隐藏空白 = 1,
                          .标记文本 = {}});
     // The planner of the last run when it is still offered, else the first.
-    const std::string 上次 = 读计划员(上下文_.配置文件(), 选择位置(), 按钮标题(矩阵));
+    const std::string 上次 = 读计划员(部件_.配置文件, 选择位置(), 按钮标题(矩阵));
     QPushButton* 选中 = nullptr;
     if (!上次.empty()) {
         选中 = 矩阵.取按钮_文本(上次);
@@ -146,12 +148,12 @@ void 类_程序流程::布置计划员按钮(QPushButton* 模板) {
     }
     if (选中) {
         选中->setChecked(true);
-        上下文_.计划引擎()->选择计划员(选中->text().toStdString());
+        部件_.计划引擎.选择计划员(选中->text().toStdString());
     }
 }
 
 void 类_程序流程::布置公式按钮(std::string_view 玩法列表, QPushButton* 模板) {
-    auto& 矩阵 = *上下文_.公式矩阵();
+    auto& 矩阵 = 部件_.公式矩阵;
     矩阵.初始化(玩法列表, " ", "\r\n", 1);
     矩阵.复制矩阵(
         模板,
@@ -161,37 +163,35 @@ void 类_程序流程::布置公式按钮(std::string_view 玩法列表, QPushBu
     QWidget* 画板 = 模板->parentWidget();
     画板->resize(画板->width(), 底边 + 8);
     // The plays of the last run are on again; the plans fill in with the initial fetch.
-    const auto 上次 = 读已选玩法(上下文_.配置文件(), 选择位置(), 按钮标题(矩阵));
+    const auto 上次 = 读已选玩法(部件_.配置文件, 选择位置(), 按钮标题(矩阵));
     for (const std::string& 玩法 : 上次) {
         if (QPushButton* b = 矩阵.取按钮_文本(玩法)) {
             b->setChecked(true);
         }
     }
-    上下文_.刷新周期()->计划板().置已选玩法(上次);
+    部件_.刷新周期.计划板().置已选玩法(上次);
 }
 
 选择设置位置 类_程序流程::选择位置() const {
-    return {上下文_.主窗口配置路径(), 上下文_.版本().软件名称};
+    return {部件_.配置路径, 部件_.版本.软件名称};
 }
 
 void 类_程序流程::保存选择() {
     if (!选择已恢复_) {
         return;
     }
-    写选择(上下文_.配置文件(), 选择位置(), 上下文_.计划引擎()->计划员(),
-           上下文_.刷新周期()->计划板().已选玩法());
+    写选择(部件_.配置文件, 选择位置(), 部件_.计划引擎.计划员(), 部件_.刷新周期.计划板().已选玩法());
 }
 
 void 类_程序流程::首次刷新(完成处理 完成) {
-    auto& 上下文 = 上下文_;
-    载入计划(上下文.版本().默认计划, 上下文.版本().玩法列表, *上下文.计划引擎(),
-             [&](const std::string& 消息) { 上下文.消息框().提示(消息); });
-    上下文.启动窗口()->显示("正在获取数据……");
+    载入计划(部件_.版本.默认计划, 部件_.版本.玩法列表, 部件_.计划引擎,
+             [this](const std::string& 消息) { 部件_.消息框.提示(消息); });
+    部件_.启动窗口.显示("正在获取数据……");
     // The draws are asked for at once: their answers come back while the window's parts are
     // drawn ahead, and the window shows filled when it appears.
     auto 进度 = std::make_shared<首次进度>();
     进度->完成 = std::move(完成);
-    上下文.刷新周期()->首次取数([this, 进度](bool 有历史) {
+    部件_.刷新周期.首次取数([this, 进度](bool 有历史) {
         进度->有历史 = 有历史;
         首次收尾(*进度);
     });
@@ -215,12 +215,12 @@ void 类_程序流程::首次收尾(首次进度& 进度) {
     if (!进度.已显示 || !进度.有历史) {
         return;
     }
-    上下文_.启动窗口()->关闭();
+    部件_.启动窗口.关闭();
     if (窗口_) {
         窗口_->置于前台();
     }
     if (!*进度.有历史) {
-        上下文_.消息框().提示("获取网络开奖数据失败！");
+        部件_.消息框.提示("获取网络开奖数据失败！");
     }
     std::exchange(进度.完成, nullptr)(*进度.有历史);
 }

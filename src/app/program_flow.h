@@ -10,20 +10,47 @@
 #include <string>
 #include <string_view>
 
+#include "app/program_end.h"
 #include "program/remembered_choice.h"
 #include "records/records.h"
 #include "service/draw_source.h"
 
 namespace k3 {
 
-class 类_应用上下文;
 class 类_启动界面;
+class 类_启动窗口;
+class 类_服务线程;
+class 类_消息框;
+class 类_配置文件;
+class 类_计划引擎;
+class 类_刷新周期;
+class 类_按钮矩阵;
 
 class 类_程序流程 {
 public:
     using 完成处理 = std::function<void(bool 继续)>;
+    // The version check of start-up (检查更新): false when start-up is not to go on.
+    using 更新检查 = std::function<bool(const std::string& 公布版本, const std::string& 更新地址)>;
 
-    explicit 类_程序流程(类_应用上下文& 上下文) : 上下文_(上下文) {}
+    // What the sequence works with; every part outlives it.
+    struct 部件 {
+        类_服务线程& 服务线程;
+        类_消息框& 消息框;
+        类_配置文件& 配置文件;
+        类_计划引擎& 计划引擎;
+        类_刷新周期& 刷新周期;
+        类_按钮矩阵& 计划员矩阵;
+        类_按钮矩阵& 公式矩阵;
+        类_启动窗口& 启动窗口;
+        // Read as the sequence goes: the initialisers set the edition after the flow is made, and
+        // the main window the path of "配置.ini".
+        const 版本信息& 版本;
+        const std::string& 配置路径;
+        const 类_结束请求& 结束;
+        更新检查 检查更新;
+    };
+
+    explicit 类_程序流程(部件 所用) : 部件_(std::move(所用)) {}
 
     void 绑定窗口(类_启动界面* 窗口) { 窗口_ = 窗口; }
 
@@ -72,7 +99,7 @@ private:
     void 布置计划员按钮(QPushButton* 模板);
     void 布置公式按钮(std::string_view 玩法列表, QPushButton* 模板);
 
-    类_应用上下文& 上下文_;
+    部件 部件_;
     类_启动界面* 窗口_ = nullptr; // unbound by the window when it goes
     bool 选择已恢复_ = false;
     初始化数据 初始化_; // what the service said when it was connected

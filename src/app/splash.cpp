@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "app/context.h"
 #include "platform/qt/qt_text.h"
 
 namespace k3 {
@@ -36,7 +35,8 @@ QPixmap 画横幅(const QString& 文字) {
 
 } // namespace
 
-SplashWindow::SplashWindow(类_应用上下文& 上下文) : QWidget(nullptr), 上下文_(上下文) {
+SplashWindow::SplashWindow(const std::string& 软件名称, 类_结束请求& 结束)
+    : QWidget(nullptr), 结束_(结束) {
     setObjectName("启动窗口");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -46,7 +46,7 @@ SplashWindow::SplashWindow(类_应用上下文& 上下文) : QWidget(nullptr), �
     图片框1 = new QLabel(this);
     图片框1->setObjectName("图片框1");
     图片框1->setGeometry(0, 51, 300, 93);
-    图片框1->setPixmap(画横幅(QString::fromStdString(上下文.版本().软件名称)));
+    图片框1->setPixmap(画横幅(QString::fromStdString(软件名称)));
     标签1 = new QLabel("正在获取网络数据,请稍后……", this);
     标签1->setTextFormat(Qt::PlainText); // it shows the service's error texts too
     标签1->setObjectName("标签1");
@@ -56,7 +56,7 @@ SplashWindow::SplashWindow(类_应用上下文& 上下文) : QWidget(nullptr), �
 
 void SplashWindow::closeEvent(QCloseEvent* 事件) {
     事件->accept();
-    上下文_.请求结束();
+    结束_.请求结束();
 }
 
 类_启动窗口::~类_启动窗口() {
@@ -67,7 +67,7 @@ bool 类_启动窗口::显示(std::string_view 消息) {
     if (窗口_) {
         return false;
     }
-    窗口_ = new SplashWindow(上下文_);
+    窗口_ = new SplashWindow(版本_.软件名称, 结束_);
     窗口_->标签1->setText(到Q文本(消息));
     if (const QScreen* 屏幕 = QGuiApplication::primaryScreen()) {
         窗口_->move(屏幕->availableGeometry().center() - 窗口_->rect().center());

@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
+#include <string>
 #include <string_view>
 
-namespace k3 {
+#include "app/program_end.h"
+#include "records/records.h"
 
-class 类_应用上下文;
+namespace k3 {
 
 // The font of the banner's name.
 QFont 横幅字体();
@@ -17,7 +19,8 @@ QFont 横幅字体();
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashWindow(类_应用上下文& 上下文);
+    // `软件名称` is drawn on the banner.
+    SplashWindow(const std::string& 软件名称, 类_结束请求& 结束);
 
     QLabel* 图片框1;
     QLabel* 标签1;
@@ -27,12 +30,13 @@ protected:
     void closeEvent(QCloseEvent* 事件) override;
 
 private:
-    类_应用上下文& 上下文_;
+    类_结束请求& 结束_;
 };
 
 class 类_启动窗口 {
 public:
-    explicit 类_启动窗口(类_应用上下文& 上下文) : 上下文_(上下文) {}
+    // `版本` is read each time the splash opens: the initialisers set it after this is made.
+    类_启动窗口(const 版本信息& 版本, 类_结束请求& 结束) : 版本_(版本), 结束_(结束) {}
     ~类_启动窗口();
     类_启动窗口(const 类_启动窗口&) = delete;
     类_启动窗口& operator=(const 类_启动窗口&) = delete;
@@ -45,7 +49,8 @@ public:
     SplashWindow* 窗口() const { return 窗口_; }
 
 private:
-    类_应用上下文& 上下文_;
+    const 版本信息& 版本_;
+    类_结束请求& 结束_;
     QPointer<SplashWindow> 窗口_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/composition.h"
 #include "app/context.h"
 #include "app/group_send_hookup.h"
 #include "app/hookups.h"
@@ -19,7 +20,7 @@ struct 群发程序 {
         源.最新期号 = "20261214041";
         源.最新开奖 = {"20261214", "041", "2026-12-14 21:00:00", "1,3,6", "41",
                        "20261214", "042", "2026-12-14 21:10:00"};
-        上下文 = std::make_unique<类_应用上下文>(std::move(平台));
+        上下文 = 组装程序(std::move(平台));
         版本信息 版本 = 上下文->版本();
         版本.软件名称 = "快3计划";
         上下文->置版本(std::move(版本));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "app/composition.h"
 #include "app/hookups.h"
 #include "app/qt_translation.h"
 #include "engine/plan_loader.h"
@@ -100,7 +101,7 @@ bool 等到(const std::function<bool()>& 条件, int 毫秒) {
     平台.开奖服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
     EXPECT_NE(平台.开奖服务, nullptr) << 错误;
     平台.广告服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
-    上下文 = std::make_unique<类_应用上下文>(std::move(平台));
+    上下文 = 组装程序(std::move(平台));
     运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
     窗口 = std::make_unique<MainWindow>(*上下文);
     接上钩子(*上下文, *窗口, {});

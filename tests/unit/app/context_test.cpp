@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "app/composition.h"
 #include "tests/fakes/fake_platform.h"
 
 using namespace k3;
@@ -15,7 +16,8 @@ TEST(应用上下文, StartsEmptyAndTheInitialisersRemoveALeftoverUpdater) {
     fs::create_directories(目录);
     std::ofstream(目录 / "更新器") << "old";
 
-    类_应用上下文 上下文(fakes::假平台());
+    const auto 程序 = 组装程序(fakes::假平台());
+    类_应用上下文& 上下文 = *程序;
     EXPECT_TRUE(上下文.刷新周期()->历史().empty());
     EXPECT_EQ(上下文.刷新周期()->当前开奖状态(), 开奖状态{});
     EXPECT_FALSE(上下文.已启动());
