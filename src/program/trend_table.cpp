@@ -24,7 +24,13 @@ void 写走势表头(类_表格文本& 表) {
 
 std::string 号码格(const 走势行& 行, int 号码) {
     const auto i = static_cast<std::size_t>(号码 - 1);
-    return 行.次数[i] > 0 ? "=" + std::to_string(行.次数[i]) : std::to_string(行.遗漏[i]);
+    if (行.次数[i] <= 0) {
+        return std::to_string(行.遗漏[i]);
+    }
+    // A number that came in the draw shows how many times, marked so it reads apart from a gap.
+    std::string 格 = "=";
+    格.append(std::to_string(行.次数[i]));
+    return 格;
 }
 
 void 写走势行(类_表格文本& 表, const 走势开奖& 开奖, const 走势行& 行) {
