@@ -7,6 +7,7 @@
 #include "service_suite.h"
 #include "tests/fakes/chat_stub_records.h"
 #include "tests/fakes/scratch_dir.h"
+#include "tests/wine/process_job.h"
 #include "text/gbk.h"
 
 #include <windows.h>
@@ -31,6 +32,8 @@ protected:
     // The program and its settings file copied into a folder of their own, pointed at the
     // service, as a user unpacks the package.
     void SetUp() override {
+        // The updater the program hands over to, and the build it starts, end with the test too.
+        ASSERT_TRUE(测试::子进程随本进程结束());
         ASSERT_TRUE(服务->控制("/reset"));
         fs::copy_file(文本路径(K3_PROGRAM), 目录.路径 / 文本路径(程序文件名));
         fs::copy_file(文本路径(K3_PROGRAM_SETTINGS), 目录.路径 / "k3-service.conf");

@@ -10,6 +10,7 @@
 #include "signature/update_keys.h"
 #include "tests/fakes/recording_message_box.h"
 #include "tests/fakes/scratch_dir.h"
+#include "tests/wine/process_job.h"
 #include "tools/updater/updater_run.h"
 #include "tools/updater/updater_steps.h"
 #include "update/updater_image.h"
@@ -31,6 +32,8 @@ protected:
     static void SetUpTestSuite() { 启动服务(); }
 
     void SetUp() override {
+        // An updater that fails shows its message and waits for a click nobody gives.
+        ASSERT_TRUE(测试::子进程随本进程结束());
         ASSERT_TRUE(服务->控制("/reset"));
         ASSERT_TRUE(原子写文件(程序(), "OLD PROGRAM"));
         新程序 = 读整个文件(系统->运行目录() + "/args_echo.exe").value_or("");
