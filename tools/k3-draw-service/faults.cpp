@@ -108,6 +108,9 @@ bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& �
     if (名 == "empty-body") {
         return 仅目标(设置.空正文);
     }
+    if (名 == "endless-body") {
+        return 仅目标(设置.无尽正文);
+    }
     if (名 == "errcode-number") {
         return 仅目标(设置.数字错误码);
     }
@@ -195,6 +198,7 @@ const char* 故障说明() {
     return "  fail-init=N              refuse the next N \"init\" calls (errcode 1001)\n"
            "  non-json[:T]             answer a page that is not JSON\n"
            "  empty-body[:T]           answer an empty body\n"
+           "  endless-body[:T]         answer 2 GiB chunked, with no length (T also: advert)\n"
            "  delay[:T]=MS             answer after MS milliseconds (T also: newphase, advert)\n"
            "  errcode-number[:T]       send errcode as the number 0\n"
            "  status-500[:T]           answer HTTP status 500 with a valid body\n"

@@ -14,6 +14,7 @@ struct 故障设置 {
     int 初始化失败 = 0;   // fail-init=N: the next N "init" calls are refused
     std::string 非JSON;   // non-json[:TARGET]
     std::string 空正文;   // empty-body[:TARGET]
+    std::string 无尽正文; // endless-body[:TARGET]: 2 GiB chunked, with no length
     std::string 延迟目标; // delay[:TARGET]=MS
     long 延迟毫秒 = 0;
     std::string 数字错误码;    // errcode-number[:TARGET]: errcode as the number 0

@@ -91,6 +91,20 @@ bool 绑定(httplib::Server& 服务器, const std::string& 地址, int& 端口) 
     return 服务器.bind_to_port(地址, 端口);
 }
 
+// 2 GiB of zeros without a length: only a cap checked while receiving stops it.
+void 无尽地发(httplib::Response& 回应) {
+    回应.set_chunked_content_provider("application/octet-stream",
+                                      [块 = std::string(65536, '\0'), 已发 = std::uint64_t{0}](
+                                          std::size_t, httplib::DataSink& 出) mutable {
+                                          if (已发 >= (2ull << 30)) {
+                                              出.done();
+                                              return true;
+                                          }
+                                          已发 += 块.size();
+                                          return 出.write(块.data(), 块.size());
+                                      });
+}
+
 } // namespace
 
 类_开奖服务端::类_开奖服务端(服务端设置 设置)
@@ -271,6 +285,10 @@ void 类_开奖服务端::改坏(std::string& 开奖号, std::string& 序号, st
     if (故障命中(故障.空正文, 目标)) {
         return 结果;
     }
+    if (故障命中(故障.无尽正文, 目标)) {
+        结果.无尽 = true;
+        return 结果;
+    }
     if (故障命中(故障.非JSON, 目标)) {
         结果.正文 = "<html><body><h1>502 Bad Gateway</h1></body></html>";
         结果.类型 = "text/html; charset=utf-8";
@@ -305,6 +323,10 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
                 std::this_thread::sleep_for(std::chrono::milliseconds(结果.延迟毫秒));
             }
             回应.status = 结果.状态;
+            if (结果.无尽) {
+                无尽地发(回应);
+                return;
+            }
             回应.set_content(结果.正文, 结果.类型.c_str());
         };
     };
@@ -339,7 +361,11 @@ void 类_开奖服务端::登记接口(httplib::Server& 服务器, const std::st
             if (故障命中(设置_.故障.延迟目标, "advert")) {
                 延迟 = 设置_.故障.延迟毫秒;
             }
-            回应.set_content(广告页(设置_.故障), "text/html; charset=utf-8");
+            if (故障命中(设置_.故障.无尽正文, "advert")) {
+                无尽地发(回应);
+            } else {
+                回应.set_content(广告页(设置_.故障), "text/html; charset=utf-8");
+            }
         }
         if (延迟 > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(延迟));
@@ -437,20 +463,6 @@ void 慢慢发(httplib::Response& 回应, std::string 正文, const char* 类型
         std::this_thread::sleep_for(std::chrono::seconds(1));
         return 出.write(正文.data() + 已发++, 1);
     });
-}
-
-// 2 GiB of zeros without a length: only a cap checked while receiving stops it.
-void 无尽地发(httplib::Response& 回应) {
-    回应.set_chunked_content_provider("application/octet-stream",
-                                      [块 = std::string(65536, '\0'), 已发 = std::uint64_t{0}](
-                                          std::size_t, httplib::DataSink& 出) mutable {
-                                          if (已发 >= (2ull << 30)) {
-                                              出.done();
-                                              return true;
-                                          }
-                                          已发 += 块.size();
-                                          return 出.write(块.data(), 块.size());
-                                      });
 }
 
 } // namespace

@@ -63,6 +63,7 @@ private:
         std::string 正文;
         std::string 类型 = "application/json; charset=utf-8";
         long 延迟毫秒 = 0;
+        bool 无尽 = false; // 2 GiB without a length instead of the body
     };
 
     void 登记接口(httplib::Server& 服务器, const std::string& 初始化路径);
