@@ -1,8 +1,6 @@
 // The archive thread's loop and the queue of results between it and the GUI thread.
 #include "app/archive_thread.h"
 
-#include <QMetaObject>
-
 namespace k3 {
 
 类_档案线程::类_档案线程() : 线程_([this] { 运行(); }) {}
@@ -14,8 +12,7 @@ namespace k3 {
     }
     有任务_.notify_one();
     线程_.join();
-    std::lock_guard 守(锁_);
-    结果_.clear();
+    结果_.清空();
 }
 
 void 类_档案线程::排入任务(std::function<void()> 任务, 结束时 到结束) {
@@ -32,11 +29,8 @@ void 类_档案线程::排入结果(std::function<void()> 交付) {
         if (结束_) {
             return;
         }
-        结果_.push_back(std::move(交付));
     }
-    // The event carries nothing: the result waits in our queue, under a lock ThreadSanitizer sees.
-    QMetaObject::invokeMethod(
-        &回送_, [this] { 交付结果(); }, Qt::QueuedConnection);
+    结果_.排入(std::move(交付));
 }
 
 void 类_档案线程::运行() {
@@ -57,19 +51,6 @@ void 类_档案线程::运行() {
         }
         任务();
     }
-}
-
-void 类_档案线程::交付结果() {
-    std::function<void()> 交付;
-    {
-        std::lock_guard 守(锁_);
-        if (结果_.empty()) {
-            return;
-        }
-        交付 = std::move(结果_.front());
-        结果_.pop_front();
-    }
-    交付();
 }
 
 } // namespace k3

@@ -13,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/result_queue.h"
 #include "archive/draw_archive.h"
 
 namespace k3 {
@@ -57,16 +58,14 @@ private:
     };
     void 排入任务(std::function<void()> 任务, 结束时 到结束);
     void 排入结果(std::function<void()> 交付);
-    void 运行();     // the thread's body
-    void 交付结果(); // on the GUI thread
+    void 运行(); // the thread's body
 
     类_开奖档案 档案_; // used on the archive's thread only
     std::mutex 锁_;
     std::condition_variable 有任务_;
     std::deque<任务项> 任务_;
-    std::deque<std::function<void()>> 结果_;
     bool 结束_ = false;
-    QObject 回送_; // lives on the GUI thread
+    类_结果回送 结果_;
     std::thread 线程_;
 };
 

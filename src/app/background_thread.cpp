@@ -3,12 +3,7 @@
 
 namespace k3 {
 
-类_后台线程::类_后台线程() {
-    QObject::connect(
-        &信号_, &BackgroundSignals::resultsWaiting, &信号_, [this] { 交付结果(); },
-        Qt::QueuedConnection);
-    线程_ = std::thread([this] { 循环(); });
-}
+类_后台线程::类_后台线程() : 线程_([this] { 循环(); }) {}
 
 类_后台线程::~类_后台线程() {
     {
@@ -18,8 +13,7 @@ namespace k3 {
     }
     有任务_.notify_all();
     线程_.join();
-    std::lock_guard 守(锁_);
-    结果_.clear();
+    结果_.清空();
 }
 
 void 类_后台线程::排入任务(std::function<void()> 任务) {
@@ -31,11 +25,7 @@ void 类_后台线程::排入任务(std::function<void()> 任务) {
 }
 
 void 类_后台线程::排入结果(std::function<void()> 交付) {
-    {
-        std::lock_guard 守(锁_);
-        结果_.push_back(std::move(交付));
-    }
-    emit 信号_.resultsWaiting();
+    结果_.排入(std::move(交付));
 }
 
 void 类_后台线程::循环() {
@@ -52,19 +42,6 @@ void 类_后台线程::循环() {
         }
         任务();
     }
-}
-
-void 类_后台线程::交付结果() {
-    std::function<void()> 交付;
-    {
-        std::lock_guard 守(锁_);
-        if (结果_.empty()) {
-            return;
-        }
-        交付 = std::move(结果_.front());
-        结果_.pop_front();
-    }
-    交付();
 }
 
 } // namespace k3

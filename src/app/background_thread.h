@@ -14,13 +14,9 @@
 #include <thread>
 #include <utility>
 
-namespace k3 {
+#include "app/result_queue.h"
 
-class BackgroundSignals : public QObject {
-    Q_OBJECT
-signals:
-    void resultsWaiting();
-};
+namespace k3 {
 
 class 类_后台线程 {
 public:
@@ -54,14 +50,12 @@ private:
     void 排入任务(std::function<void()> 任务);
     void 排入结果(std::function<void()> 交付);
     void 循环(); // on the thread
-    void 交付结果();
 
     std::mutex 锁_;
     std::condition_variable 有任务_;
     std::deque<std::function<void()>> 任务_;
-    std::deque<std::function<void()>> 结果_;
     std::atomic<bool> 停_{false};
-    BackgroundSignals 信号_; // lives on the GUI thread
+    类_结果回送 结果_;
     std::thread 线程_;
 };
 

@@ -11,9 +11,6 @@ namespace k3 {
     QObject::connect(
         &信号_, &ServiceSignals::jobsWaiting, 工作_.get(), [this] { 运行任务(); },
         Qt::QueuedConnection);
-    QObject::connect(
-        &信号_, &ServiceSignals::resultsWaiting, &回送_, [this] { 交付结果(); },
-        Qt::QueuedConnection);
     线程_.start();
 }
 
@@ -23,9 +20,11 @@ namespace k3 {
     线程_.wait();
     工作_.reset();
     // Jobs that never ran and results never delivered go here.
-    std::lock_guard 守(锁_);
-    任务_.clear();
-    结果_.clear();
+    {
+        std::lock_guard 守(锁_);
+        任务_.clear();
+    }
+    结果_.清空();
 }
 
 void 类_服务线程::排入(std::function<void(类_开奖数据源&)> 工作, std::function<void()> 交付,
@@ -58,40 +57,28 @@ void 类_服务线程::排入任务(std::function<void()> 任务) {
 }
 
 void 类_服务线程::排入结果(std::function<void()> 交付) {
-    {
-        std::lock_guard 守(锁_);
-        结果_.push_back(std::move(交付));
-    }
-    emit 信号_.resultsWaiting();
-}
-
-std::function<void()> 类_服务线程::取出(std::deque<std::function<void()>>& 队列) {
-    std::lock_guard 守(锁_);
-    if (队列.empty()) {
-        return {};
-    }
-    std::function<void()> 项 = std::move(队列.front());
-    队列.pop_front();
-    return 项;
+    结果_.排入([this, 交付 = std::move(交付)] {
+        if (!已中止_) {
+            交付();
+        }
+    });
 }
 
 void 类_服务线程::运行任务() {
-    std::function<void()> 任务 = 取出(任务_);
-    if (!任务) {
-        return;
+    std::function<void()> 任务;
+    {
+        std::lock_guard 守(锁_);
+        if (任务_.empty()) {
+            return;
+        }
+        任务 = std::move(任务_.front());
+        任务_.pop_front();
     }
     任务();
     任务 = nullptr;
     // Whatever the job touched happens before what the GUI thread does under the lock next, the
     // end of the thread included, in a way ThreadSanitizer can see through Qt's own waits.
     std::lock_guard 守(锁_);
-}
-
-void 类_服务线程::交付结果() {
-    const std::function<void()> 交付 = 取出(结果_);
-    if (交付 && !已中止_) {
-        交付();
-    }
 }
 
 } // namespace k3

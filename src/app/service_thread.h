@@ -11,18 +11,18 @@
 #include <mutex>
 #include <utility>
 
+#include "app/result_queue.h"
 #include "program/service_executor.h"
 #include "service/draw_source.h"
 
 namespace k3 {
 
-// The two queued signals between the threads. They carry nothing: jobs and results travel in
-// queues under a mutex of ours, which ThreadSanitizer sees, unlike Qt's own locks.
+// The queued signal that wakes the service thread. It carries nothing: jobs travel in a queue
+// under a mutex of ours, which ThreadSanitizer sees, unlike Qt's own locks.
 class ServiceSignals : public QObject {
     Q_OBJECT
 signals:
     void jobsWaiting();
-    void resultsWaiting();
 };
 
 class 类_服务线程 final : public 类_服务执行器 {
@@ -62,17 +62,13 @@ private:
     void 排入任务(std::function<void()> 任务);
     void 排入结果(std::function<void()> 交付);
     void 运行任务(); // on the service thread
-    void 交付结果(); // on the GUI thread
-    // The first entry of `队列`, taken under the lock; empty when there is none.
-    std::function<void()> 取出(std::deque<std::function<void()>>& 队列);
 
     std::unique_ptr<类_开奖数据源> 数据源_;
     bool 已中止_ = false; // read and written on the GUI thread only
     std::mutex 锁_;
     std::deque<std::function<void()>> 任务_;
-    std::deque<std::function<void()>> 结果_;
+    类_结果回送 结果_;
     ServiceSignals 信号_; // lives on the GUI thread
-    QObject 回送_;        // lives on the GUI thread
     QThread 线程_;
     std::unique_ptr<QObject> 工作_; // lives on the service thread
 };
