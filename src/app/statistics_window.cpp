@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "app/context.h"
+#include "app/range_bar.h"
 #include "app/range_reader.h"
 #include "app/table_export.h"
 #include "engine/plan_loader.h"
@@ -53,21 +54,13 @@ StatisticsWindow::StatisticsWindow(类_应用上下文& 上下文, QWidget* 父)
     setObjectName("统计窗口");
     setWindowTitle("统计");
 
-    组合框_范围 = new QComboBox(this);
-    组合框_范围->setObjectName("组合框_范围");
-    for (const auto& 范围 : 统计范围()) {
-        组合框_范围->addItem(到Q文本(范围.名称));
-    }
+    const 范围栏 顶栏 = 建范围栏(*this, 统计范围());
+    组合框_范围 = 顶栏.组合框_范围;
+    标签_范围 = 顶栏.标签_范围;
+    按钮_导出 = 顶栏.按钮_导出;
+    标签_导出 = 顶栏.标签_导出;
     connect(组合框_范围, &QComboBox::currentIndexChanged, this, [this] { 换范围(); });
-    标签_范围 = new QLabel(this);
-    标签_范围->setObjectName("标签_范围");
-    标签_范围->setTextFormat(Qt::PlainText);
-    按钮_导出 = new QPushButton("导出", this);
-    按钮_导出->setObjectName("按钮_导出");
     connect(按钮_导出, &QPushButton::clicked, this, [this] { 导出被点击(); });
-    标签_导出 = new QLabel(this);
-    标签_导出->setObjectName("标签_导出");
-    标签_导出->setTextFormat(Qt::PlainText);
 
     标签_说明 = new QLabel(this);
     标签_说明->setObjectName("标签_说明");
@@ -110,12 +103,6 @@ StatisticsWindow::StatisticsWindow(类_应用上下文& 上下文, QWidget* 父)
     结果条区->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     结果条区->setFixedHeight(52);
 
-    auto* 顶栏 = new QHBoxLayout;
-    顶栏->addWidget(new QLabel("范围：", this));
-    顶栏->addWidget(组合框_范围);
-    顶栏->addWidget(标签_范围, 1);
-    顶栏->addWidget(标签_导出);
-    顶栏->addWidget(按钮_导出);
     auto* 热图栏 = new QVBoxLayout;
     auto* 热图说明 =
         new QLabel("各计划员的命中率与周期数：绿高于、红低于期望命中率，白为随机水平", this);
@@ -127,7 +114,7 @@ StatisticsWindow::StatisticsWindow(类_应用上下文& 上下文, QWidget* 父)
     中栏->addWidget(表格_战绩, 1);
     中栏->addLayout(热图栏, 0);
     auto* 布局 = new QVBoxLayout(this);
-    布局->addLayout(顶栏);
+    布局->addLayout(顶栏.布局);
     布局->addWidget(标签_说明);
     布局->addLayout(中栏, 1);
     布局->addWidget(标签_结果条);

@@ -1,11 +1,11 @@
 // The trend window's controls, its range switch and its export.
 #include "app/trend_window.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "app/context.h"
+#include "app/range_bar.h"
 #include "app/range_reader.h"
 #include "app/table_export.h"
 #include "app/trend_chart_delegate.h"
@@ -19,21 +19,13 @@ TrendWindow::TrendWindow(类_应用上下文& 上下文, QWidget* 父)
     setObjectName("走势窗口");
     setWindowTitle("走势图");
 
-    组合框_范围 = new QComboBox(this);
-    组合框_范围->setObjectName("组合框_范围");
-    for (const auto& 范围 : 走势图范围()) {
-        组合框_范围->addItem(到Q文本(范围.名称));
-    }
+    const 范围栏 顶栏 = 建范围栏(*this, 走势图范围());
+    组合框_范围 = 顶栏.组合框_范围;
+    标签_范围 = 顶栏.标签_范围;
+    按钮_导出 = 顶栏.按钮_导出;
+    标签_导出 = 顶栏.标签_导出;
     connect(组合框_范围, &QComboBox::currentIndexChanged, this, [this] { 换范围(); });
-    标签_范围 = new QLabel(this);
-    标签_范围->setObjectName("标签_范围");
-    标签_范围->setTextFormat(Qt::PlainText);
-    按钮_导出 = new QPushButton("导出", this);
-    按钮_导出->setObjectName("按钮_导出");
     connect(按钮_导出, &QPushButton::clicked, this, [this] { 导出被点击(); });
-    标签_导出 = new QLabel(this);
-    标签_导出->setObjectName("标签_导出");
-    标签_导出->setTextFormat(Qt::PlainText);
 
     模型_ = new TrendModel(this);
     表格_走势 = new QTableView(this);
@@ -57,14 +49,8 @@ TrendWindow::TrendWindow(类_应用上下文& 上下文, QWidget* 父)
         总宽 += 列宽[列];
     }
 
-    auto* 顶栏 = new QHBoxLayout;
-    顶栏->addWidget(new QLabel("范围：", this));
-    顶栏->addWidget(组合框_范围);
-    顶栏->addWidget(标签_范围, 1);
-    顶栏->addWidget(标签_导出);
-    顶栏->addWidget(按钮_导出);
     auto* 布局 = new QVBoxLayout(this);
-    布局->addLayout(顶栏);
+    布局->addLayout(顶栏.布局);
     布局->addWidget(表格_走势, 1);
     // Wide enough for every column and the scroll bar; as tall as a 768-pixel screen's work area
     // leaves room for.
