@@ -2,6 +2,7 @@
 #include "faults.h"
 
 #include <charconv>
+#include <utility>
 
 namespace k3 {
 
@@ -147,41 +148,31 @@ bool 设置故障(故障设置& 设置, std::string_view 说明, std::string& �
         (名 == "older-issue" ? 设置.落后期数 : 设置.嵌套表格) = static_cast<int>(n);
         return true;
     }
+    // The switches that take neither a target nor a value.
+    static constexpr std::pair<std::string_view, bool 故障设置::*> 开关表[] = {
+        {"newphase-fail", &故障设置::期号地址失败},
+        {"repeat-issue", &故障设置::重复期号},
+        {"three-fields", &故障设置::三字段},
+        {"ragged-row", &故障设置::参差行},
+        {"no-marker", &故障设置::无标记},
+        {"wrong-digest", &故障设置::错摘要},
+        {"foreign-signature", &故障设置::外来签名},
+        {"altered-update", &故障设置::改动更新},
+        {"no-signature", &故障设置::无签名},
+        {"truncated-signature", &故障设置::截断签名},
+        {"markup", &故障设置::标记期号},
+        {"image-page", &故障设置::图片页},
+        {"trickle", &故障设置::慢速更新},
+        {"replayed-build", &故障设置::重放旧版},
+        {"same-build", &故障设置::同版更新},
+        {"fail-download", &故障设置::下载失败},
+        {"chunked-2g", &故障设置::无尽下载},
+    };
     bool* 开关 = nullptr;
-    if (名 == "newphase-fail") {
-        开关 = &设置.期号地址失败;
-    } else if (名 == "repeat-issue") {
-        开关 = &设置.重复期号;
-    } else if (名 == "three-fields") {
-        开关 = &设置.三字段;
-    } else if (名 == "ragged-row") {
-        开关 = &设置.参差行;
-    } else if (名 == "no-marker") {
-        开关 = &设置.无标记;
-    } else if (名 == "wrong-digest") {
-        开关 = &设置.错摘要;
-    } else if (名 == "foreign-signature") {
-        开关 = &设置.外来签名;
-    } else if (名 == "altered-update") {
-        开关 = &设置.改动更新;
-    } else if (名 == "no-signature") {
-        开关 = &设置.无签名;
-    } else if (名 == "truncated-signature") {
-        开关 = &设置.截断签名;
-    } else if (名 == "markup") {
-        开关 = &设置.标记期号;
-    } else if (名 == "image-page") {
-        开关 = &设置.图片页;
-    } else if (名 == "trickle") {
-        开关 = &设置.慢速更新;
-    } else if (名 == "replayed-build") {
-        开关 = &设置.重放旧版;
-    } else if (名 == "same-build") {
-        开关 = &设置.同版更新;
-    } else if (名 == "fail-download") {
-        开关 = &设置.下载失败;
-    } else if (名 == "chunked-2g") {
-        开关 = &设置.无尽下载;
+    for (const auto& [开关名, 成员] : 开关表) {
+        if (名 == 开关名) {
+            开关 = &(设置.*成员);
+        }
     }
     if (开关 == nullptr) {
         错误 = "unknown fault '" + std::string(名) + "'";
