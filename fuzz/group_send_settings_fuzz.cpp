@@ -8,33 +8,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "broadcast/chat_classes.h"
 #include "broadcast/group_send_settings.h"
+#include "fuzz/scratch_file.h"
 #include "platform/ini_file.h"
 #include "tests/fakes/memory_ini.h"
 #include "text/gbk.h"
 #include "text/utf8.h"
-
-namespace {
-
-// One scratch file per fuzzing process, removed when it ends.
-struct 临时文件 {
-    临时文件() {
-        char 模板[] = "/tmp/k3-closing-fuzz-XXXXXX";
-        const int fd = mkstemp(模板);
-        if (fd < 0) {
-            std::abort();
-        }
-        close(fd);
-        路径 = 模板;
-    }
-    ~临时文件() { std::remove(路径.c_str()); }
-    std::string 路径;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* 数据, std::size_t 长度) {
     const std::string_view 文本(reinterpret_cast<const char*>(数据), 长度);
@@ -52,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* 数据, std::size_t �
 
     // Whatever the user types as a closing text comes back from the file as it was, where GBK
     // can hold it.
-    static const 临时文件 文件;
+    static const k3::fuzz::临时文件 文件("/tmp/k3-closing-fuzz-XXXXXX");
     const std::string 原文 = k3::规整UTF8(文本, "?");
     if (!原文.empty() && 原文.find('\0') == std::string::npos &&
         k3::转UTF8(k3::转GBK(原文)) == 原文) {

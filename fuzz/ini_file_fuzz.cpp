@@ -5,34 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
+#include "fuzz/scratch_file.h"
 #include "platform/ini_file.h"
 
-namespace {
-
-// One scratch file per fuzzing process, removed when it ends.
-struct 临时文件 {
-    临时文件() {
-        char 模板[] = "/tmp/k3-ini-fuzz-XXXXXX";
-        const int fd = mkstemp(模板);
-        if (fd < 0) {
-            std::abort();
-        }
-        close(fd);
-        路径 = 模板;
-    }
-    ~临时文件() {
-        std::remove(路径.c_str());
-        std::remove((路径 + ".tmp").c_str());
-    }
-    std::string 路径;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* 数据, std::size_t 长度) {
-    static const 临时文件 文件;
+    static const k3::fuzz::临时文件 文件("/tmp/k3-ini-fuzz-XXXXXX");
     if (std::FILE* f = std::fopen(文件.路径.c_str(), "wb")) {
         std::fwrite(数据, 1, 长度, f);
         std::fclose(f);

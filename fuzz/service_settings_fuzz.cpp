@@ -6,32 +6,13 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
+#include "fuzz/scratch_file.h"
 #include "service/settings.h"
 
-namespace {
-
-// One scratch file per fuzzing process, removed when it ends.
-struct 临时文件 {
-    临时文件() {
-        char 模板[] = "/tmp/k3-conf-fuzz-XXXXXX";
-        const int fd = mkstemp(模板);
-        if (fd < 0) {
-            std::abort();
-        }
-        close(fd);
-        路径 = 模板;
-    }
-    ~临时文件() { std::remove(路径.c_str()); }
-    std::string 路径;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* 数据, std::size_t 长度) {
-    static const 临时文件 文件;
+    static const k3::fuzz::临时文件 文件("/tmp/k3-conf-fuzz-XXXXXX");
     std::vector<std::string> 部分;
     std::string_view 余下(reinterpret_cast<const char*>(数据), 长度);
     for (;;) {
