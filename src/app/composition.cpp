@@ -1,14 +1,41 @@
-// Making the program's core objects and handing them to the context.
+// Making the program's long-lived objects: the platform's parts, the core the context owns, the
+// windows and their hook-ups.
 #include "app/composition.h"
 
 #include <cstdint>
 #include <utility>
 
+#include "app/hookups.h"
 #include "app/program_flow.h"
 #include "app/splash.h"
 #include "app/update_check.h"
+#include "platform/http.h"
+#include "platform/ini_file.h"
+#include "platform/qt/desktop_browser.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/sound.h"
+#include "platform/system_clock.h"
+#include "service/prefetched_source.h"
+#include "service/service_source.h"
+#include "update/updater_image.h"
 
 namespace k3 {
+
+平台部件 新建系统平台(std::function<void(const std::string&)> 配置提示, std::string& 错误) {
+    平台部件 平台;
+    平台.消息框 = std::make_unique<类_Qt消息框>();
+    平台.配置文件 = std::make_unique<类_INI文件>(std::move(配置提示));
+    平台.时钟 = std::make_unique<类_系统时钟>();
+    平台.浏览器 = std::make_unique<类_桌面浏览器>();
+    平台.更新器映像 = 更新器映像();
+    auto 服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
+    auto 广告 = 新建服务数据源(新建系统HTTP平台(), 错误);
+    if (服务 && 广告) {
+        平台.开奖服务 = std::make_unique<类_预取数据源>(std::move(服务));
+        平台.广告服务 = std::move(广告);
+    }
+    return 平台;
+}
 
 std::unique_ptr<类_应用上下文> 组装程序(平台部件 平台) {
     核心部件 核心;
@@ -48,6 +75,21 @@ std::unique_ptr<类_应用上下文> 组装程序(平台部件 平台) {
     });
     上下文->接管(std::move(核心));
     return 上下文;
+}
+
+void 组装窗口(程序窗口& 窗口, 类_应用上下文& 上下文) {
+    窗口.主窗口 = std::make_unique<MainWindow>(上下文);
+}
+
+void 接上窗口(程序窗口& 窗口, 类_应用上下文& 上下文) {
+    MainWindow& 主窗口 = *窗口.主窗口;
+    // The group-send window and the chat windows, reached through the 群发分享 button.
+    窗口.群发接入 = std::make_unique<类_群发接入>(上下文, 主窗口, 新建桌面部件());
+    // The icon in the notification area and the notice of each draw, where the desktop has one.
+    窗口.托盘接入 = std::make_unique<类_托盘接入>(上下文, 主窗口, 新建程序托盘(), 新建系统提示音());
+    接上钩子(
+        上下文, 主窗口, [&窗口] { 窗口.群发接入->群发分享().执行群发(); },
+        窗口.托盘接入->开奖处理());
 }
 
 } // namespace k3

@@ -1,4 +1,5 @@
-// The program's entry: the context, the initialisers, the main window and the event loop.
+// The program's entry: its options, the turns of start-up and the event loop; what it runs is
+// made by the composition root (app/composition.h).
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -16,8 +17,6 @@
 #include "app/composition.h"
 #include "app/context.h"
 #include "app/font_warmup.h"
-#include "app/group_send_hookup.h"
-#include "app/hookups.h"
 #include "app/input_report.h"
 #include "app/main_window.h"
 #include "app/program_flow.h"
@@ -26,15 +25,6 @@
 #include "app/screenshot.h"
 #include "app/single_instance.h"
 #include "app/splash.h"
-#include "app/tray_hookup.h"
-#include "platform/http.h"
-#include "platform/ini_file.h"
-#include "platform/qt/desktop_browser.h"
-#include "platform/qt/qt_message_box.h"
-#include "platform/system_clock.h"
-#include "service/prefetched_source.h"
-#include "service/service_source.h"
-#include "update/updater_image.h"
 
 using namespace k3;
 
@@ -129,9 +119,8 @@ int main(int argc, char* argv[]) {
                          "正在连接服务器……获取数据 0123456789:");
     QObject 步骤;
     std::unique_ptr<类_应用上下文> 上下文;
-    std::unique_ptr<MainWindow> 主窗口;
-    std::unique_ptr<类_群发接入> 群发接入;
-    std::unique_ptr<类_托盘接入> 托盘接入;
+    程序窗口 界面;
+    std::unique_ptr<MainWindow>& 主窗口 = 界面.主窗口;
     bool 截图失败 = false;
     const auto 已填充 = [&] {
         if (报告输入) {
@@ -182,42 +171,29 @@ int main(int argc, char* argv[]) {
         });
     };
     const auto 建窗口 = [&] {
-        主窗口 = std::make_unique<MainWindow>(*上下文);
+        组装窗口(界面, *上下文);
         QTimer::singleShot(0, &步骤, [&] {
-            // The group-send window and the chat windows, reached through the 群发分享 button.
-            群发接入 = std::make_unique<类_群发接入>(*上下文, *主窗口, 新建桌面部件());
-            // The icon in the notification area and the notice of each draw, where the desktop
-            // has one.
-            托盘接入 =
-                std::make_unique<类_托盘接入>(*上下文, *主窗口, 新建程序托盘(), 新建系统提示音());
-            接上钩子(
-                *上下文, *主窗口, [&] { 群发接入->群发分享().执行群发(); }, 托盘接入->开奖处理());
+            接上窗口(界面, *上下文);
             QTimer::singleShot(0, &步骤, 启动);
         });
     };
     QTimer::singleShot(0, &步骤, [&] {
-        平台部件 平台;
-        平台.消息框 = std::make_unique<类_Qt消息框>();
-        // Told from the event loop: a write may come in the middle of a click's handling.
-        平台.配置文件 = std::make_unique<类_INI文件>([&上下文, &步骤](const std::string& 消息) {
-            QTimer::singleShot(0, &步骤, [&上下文, 消息] {
-                if (上下文) {
-                    上下文->消息框().提示(消息);
-                }
-            });
-        });
-        平台.时钟 = std::make_unique<类_系统时钟>();
-        平台.浏览器 = std::make_unique<类_桌面浏览器>();
-        平台.更新器映像 = 更新器映像();
         std::string 错误;
-        auto 服务 = 新建服务数据源(新建程序HTTP平台(), 错误);
-        平台.广告服务 = 新建服务数据源(新建程序HTTP平台(), 错误);
-        if (!服务 || !平台.广告服务) {
+        // Told from the event loop: a write may come in the middle of a click's handling.
+        平台部件 平台 = 新建系统平台(
+            [&上下文, &步骤](const std::string& 消息) {
+                QTimer::singleShot(0, &步骤, [&上下文, 消息] {
+                    if (上下文) {
+                        上下文->消息框().提示(消息);
+                    }
+                });
+            },
+            错误);
+        if (!平台.开奖服务) {
             平台.消息框->提示("服务设置有误：" + 错误, 消息图标::错误);
             QCoreApplication::exit(0);
             return;
         }
-        平台.开奖服务 = std::make_unique<类_预取数据源>(std::move(服务));
         上下文 = 组装程序(std::move(平台));
         上下文->置刚试过的更新版本(刚试过的更新);
         运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
