@@ -20,6 +20,7 @@
 #include "platform/ini_file.h"
 #include "platform/path_text.h"
 #include "records/records.h"
+#include "tests/child_process.h"
 #include "tests/fakes/scratch_dir.h"
 #include "tests/service/service_suite.h"
 
@@ -90,35 +91,11 @@ protected:
     }
 
     pid_t 启动程序(const std::filesystem::path& 目录) {
-        std::vector<std::string> 环境 = {"K3_INIT_URL=" + 服务->主地址(),
-                                         "K3_INIT_FALLBACK_URL=" + 服务->备用地址(),
-                                         "QT_QPA_PLATFORM=offscreen"};
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string_view v(*e);
-            if (!v.starts_with("K3_INIT_") && !v.starts_with("QT_QPA_PLATFORM=")) {
-                环境.emplace_back(v);
-            }
-        }
-        std::vector<char*> envp;
-        for (auto& e : 环境) {
-            envp.push_back(e.data());
-        }
-        envp.push_back(nullptr);
-        const std::string 路径 = K3_PROGRAM;
-        const std::string 目录文本 = 目录.string();
-        const std::string 日志 = (目录 / "program.log").string();
-        char* argv[] = {const_cast<char*>(路径.c_str()), nullptr};
-        const pid_t 进程 = ::fork();
-        if (进程 == 0) {
-            const int fd = ::open(日志.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (fd < 0 || ::chdir(目录文本.c_str()) != 0 || ::dup2(fd, 1) < 0 ||
-                ::dup2(fd, 2) < 0) {
-                ::_exit(126);
-            }
-            ::execve(路径.c_str(), argv, envp.data());
-            ::_exit(127);
-        }
-        return 进程;
+        return 启动子进程(
+            K3_PROGRAM, 目录.string(),
+            子进程环境({"K3_INIT_URL=" + 服务->主地址(), "K3_INIT_FALLBACK_URL=" + 服务->备用地址(),
+                        "QT_QPA_PLATFORM=offscreen"}),
+            (目录 / "program.log").string());
     }
 
     static void 强杀(pid_t 进程) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/single_instance.h"
+#include "tests/child_process.h"
 #include "tests/fakes/scratch_dir.h"
 
 using namespace k3;
@@ -67,31 +68,10 @@ TEST(单实例, TheSecondInAFolderWakesTheFirstAndTheLockGoesWithIt) {
 
 pid_t 启动程序(const std::filesystem::path& 目录) {
     // A service that never answers keeps the program at its splash, holding the lock.
-    std::vector<std::string> 环境 = {"K3_INIT_URL=http://127.0.0.1:9/appinit.php",
-                                     "K3_INIT_FALLBACK_URL=http://127.0.0.1:9/",
-                                     "QT_QPA_PLATFORM=offscreen"};
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string_view v(*e);
-        if (!v.starts_with("K3_INIT_") && !v.starts_with("QT_QPA_PLATFORM=")) {
-            环境.emplace_back(v);
-        }
-    }
-    std::vector<char*> envp;
-    for (auto& e : 环境) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
-    const std::string 路径 = K3_PROGRAM;
-    const std::string 目录文本 = 目录.string();
-    const pid_t 进程 = ::fork();
-    if (进程 == 0) {
-        char* argv[] = {const_cast<char*>(路径.c_str()), nullptr};
-        if (::chdir(目录文本.c_str()) == 0) {
-            ::execve(路径.c_str(), argv, envp.data());
-        }
-        ::_exit(127);
-    }
-    return 进程;
+    return 启动子进程(
+        K3_PROGRAM, 目录.string(),
+        子进程环境({"K3_INIT_URL=http://127.0.0.1:9/appinit.php",
+                    "K3_INIT_FALLBACK_URL=http://127.0.0.1:9/", "QT_QPA_PLATFORM=offscreen"}));
 }
 
 // The exit status once the process ended within the time; nothing when it still runs.

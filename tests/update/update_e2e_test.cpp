@@ -4,6 +4,7 @@
 // or refuses, and the old program comes back. The build's test key pair stands for the
 // publisher's.
 #include "platform/poll.h"
+#include "tests/child_process.h"
 #include "tests/service/service_process.h"
 #include "tests/update/box_keys.h"
 #include "tests/update/read_only_dir.h"
@@ -25,8 +26,6 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 using namespace k3;
 using namespace std::chrono_literals;
@@ -156,32 +155,9 @@ protected:
         if (std::getenv("LSAN_OPTIONS") == nullptr) {
             环境.push_back("LSAN_OPTIONS=suppressions=" K3_LSAN_SUPPRESSIONS);
         }
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string_view v(*e);
-            if (!v.starts_with("K3_INIT_") && !v.starts_with("QT_QPA_PLATFORM=")) {
-                环境.emplace_back(v);
-            }
-        }
-        std::vector<char*> envp;
-        for (auto& e : 环境) {
-            envp.push_back(e.data());
-        }
-        envp.push_back(nullptr);
-        const std::string 路径 = 程序.string();
-        const std::string 目录文本 = 目录.string();
-        const std::string 日志 = (根 / "program.log").string();
-        char* argv[] = {const_cast<char*>(路径.c_str()), nullptr};
-        程序进程 = ::fork();
+        程序进程 = 启动子进程(程序.string(), 目录.string(), 子进程环境(std::move(环境)),
+                              (根 / "program.log").string());
         ASSERT_GE(程序进程, 0);
-        if (程序进程 == 0) {
-            const int fd = ::open(日志.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (fd < 0 || ::chdir(目录文本.c_str()) != 0 || ::dup2(fd, 1) < 0 ||
-                ::dup2(fd, 2) < 0) {
-                ::_exit(126);
-            }
-            ::execve(路径.c_str(), argv, envp.data());
-            ::_exit(127);
-        }
     }
 
     // Waits for the message box, answers it and returns the program's exit code.
