@@ -79,6 +79,8 @@ std::unique_ptr<类_应用上下文> 组装程序(平台部件 平台) {
 
 void 组装窗口(程序窗口& 窗口, 类_应用上下文& 上下文) {
     窗口.主窗口 = std::make_unique<MainWindow>(上下文);
+    // The plan box shows the first plans; the broadcast and the draw notice join later.
+    接上钩子(上下文, *窗口.主窗口, {}, {});
 }
 
 void 接上窗口(程序窗口& 窗口, 类_应用上下文& 上下文) {

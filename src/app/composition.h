@@ -30,10 +30,11 @@ struct 程序窗口 {
     std::unique_ptr<类_托盘接入> 托盘接入;
 };
 
-// The main window, in a turn of its own.
+// The main window joined to the plan board, in a turn of its own.
 void 组装窗口(程序窗口& 窗口, 类_应用上下文& 上下文);
-// In the next turn: the group-send window and the chat windows with the desktop's parts, the
-// notification-area icon and the draw's sound, and the late hooks joining them to each refresh.
+// In the turn after the window is filled, as none of it has work before the first poll: the
+// group-send window and the chat windows with the desktop's parts, the notification-area icon and
+// the draw's sound, and the late hooks joining them to each refresh.
 void 接上窗口(程序窗口& 窗口, 类_应用上下文& 上下文);
 
 } // namespace k3

@@ -165,17 +165,18 @@ int main(int argc, char* argv[]) {
                     上下文->请求结束();
                     return;
                 }
-                // The filled window is painted before the moment is taken.
-                QTimer::singleShot(0, 主窗口.get(), 已填充);
+                // The filled window is painted before the moment is taken; the hook-ups it does
+                // not show come in the turn after.
+                QTimer::singleShot(0, 主窗口.get(), [&] {
+                    已填充();
+                    QTimer::singleShot(0, 主窗口.get(), [&] { 接上窗口(界面, *上下文); });
+                });
             });
         });
     };
     const auto 建窗口 = [&] {
         组装窗口(界面, *上下文);
-        QTimer::singleShot(0, &步骤, [&] {
-            接上窗口(界面, *上下文);
-            QTimer::singleShot(0, &步骤, 启动);
-        });
+        QTimer::singleShot(0, &步骤, 启动);
     };
     QTimer::singleShot(0, &步骤, [&] {
         std::string 错误;

@@ -355,7 +355,7 @@ void MainWindow::预先绘制(std::function<void()> 完成) {
 
 void MainWindow::预先绘制下一部分(std::deque<std::function<void()>> 步骤,
                                   std::function<void()> 完成) {
-    if (步骤.empty()) {
+    if (步骤.empty() || 预绘已停_) {
         完成();
         return;
     }

@@ -49,6 +49,7 @@ public:
     // first paint after show() then finds the styles applied, the texts laid out and the glyphs
     // made, instead of doing all of it in one turn.
     void 预先绘制(std::function<void()> 完成) override;
+    void 停止预先绘制() override { 预绘已停_ = true; }
     void 显示窗口() override { show(); }
     void 置于前台() override {
         activateWindow();
@@ -111,6 +112,7 @@ private:
     QPoint 拖动起点_;
     bool 正在拖动_ = false;
     int 开奖时间当前字号_ = 20;
+    bool 预绘已停_ = false;
     QObject 守_; // answers from the service thread are delivered while it lives
 
     QLabel* 透明标签_窗口标题;

@@ -193,6 +193,11 @@ void 类_程序流程::首次刷新(完成处理 完成) {
     进度->完成 = std::move(完成);
     部件_.刷新周期.首次取数([this, 进度](bool 有历史) {
         进度->有历史 = 有历史;
+        // The draws are what the window waits for: once they are in, what is left of drawing
+        // ahead would only hold the window back, and the first paint draws it anyway.
+        if (!进度->已显示 && 窗口_) {
+            窗口_->停止预先绘制();
+        }
         首次收尾(*进度);
     });
     auto 显示 = [this, 进度] {

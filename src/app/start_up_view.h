@@ -1,5 +1,6 @@
-// What the start-up sequence asks of the main window: to draw its parts off screen, to be shown
-// and brought to the front, and to load the advert page. The window implements it.
+// What the start-up sequence asks of the main window: to draw its parts off screen (until told to
+// stop), to be shown and brought to the front, and to load the advert page. The window implements
+// it.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,9 @@ public:
 
     // Draws the window's parts off screen, then `完成`.
     virtual void 预先绘制(std::function<void()> 完成) = 0;
+    // Leaves the parts not yet drawn to the first paint: the `完成` of 预先绘制 comes in the next
+    // turn instead of after them.
+    virtual void 停止预先绘制() = 0;
     virtual void 显示窗口() = 0;
     // Activates the window and raises it above the others.
     virtual void 置于前台() = 0;
