@@ -1,6 +1,7 @@
 // The notification area of the program on a display, against k3-draw-service: Debian's trayer is
 // the desktop's area, started and stopped by each test that needs one.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -276,6 +277,90 @@ TEST_F(托盘夹具, TheMenuOpensOnTheIconAndKeepsItsChoicesInTheSettingsFile) {
     EXPECT_TRUE(等到([&] { return 窗口.isVisible(); }, 5000));
     菜单项(菜单, "退出")->trigger();
     EXPECT_TRUE(上下文.已请求结束());
+}
+
+namespace {
+
+// Draws every 8 seconds: the program polls at most every 6, so that it takes each draw as it comes
+// and the numbers the service is told to send are the ones judged.
+class 连挂夹具 : public 托盘夹具 {
+protected:
+    static void SetUpTestSuite() { 启动服务({"--interval", "8"}, {"TZ=Asia/Shanghai"}); }
+};
+
+} // namespace
+
+TEST_F(连挂夹具, AStreakOfMissesReachingTheChosenLengthIsToldOnceNamingPlannerPlayAndStreak) {
+    启动托盘区();
+    程序 = std::make_unique<程序实例>(服务->主地址(), 服务->备用地址());
+    托盘 =
+        std::make_unique<类_托盘接入>(*程序->上下文, *程序->窗口, 新建程序托盘(), 新建系统提示音());
+    接上钩子(*程序->上下文, *程序->窗口, {}, 托盘->开奖处理());
+    auto& 上下文 = *程序->上下文;
+    const auto 写 = [&](const char* 键, const std::string& 值) {
+        ASSERT_TRUE(
+            上下文.配置文件().写文本(上下文.主窗口配置路径(), 上下文.版本().软件名称, 键, 值));
+    };
+    ASSERT_TRUE(程序->创建());
+    ASSERT_TRUE(程序->首次激活());
+    // A draw after start-up, so that the next ones come one by one, each after the one held.
+    ASSERT_TRUE(等新开奖());
+    QTest::mouseClick(上下文.公式矩阵()->取按钮_文本("和值大小"), Qt::LeftButton);
+    // One period a cycle, as the user sets it: each draw closes the one open cycle, so the draws
+    // the service is told to send make the streak.
+    控件<QComboBox>(*程序->窗口, "组合框_公式期数")->setCurrentText("1");
+    QTest::mouseClick(控件<QPushButton>(*程序->窗口, "超级按钮_切换"), Qt::LeftButton);
+    const 类_计划引擎& 引擎 = *上下文.计划引擎();
+    const auto 计划 = [&]() -> const 计划记录& {
+        return 引擎.计划表()[static_cast<std::size_t>(引擎.查找计划("和值大小") - 1)];
+    };
+    ASSERT_EQ(计划().期数, 1);
+    int 连挂 = 计划().战绩.当前连挂();
+    const int 门限 = std::max(2, 连挂 + 1);
+    ASSERT_LE(门限, 10) << "the service's history already holds a streak of " << 连挂;
+    写("连挂提醒", std::to_string(门限));
+
+    // Each next draw is made to miss the open cycle's prediction, until the streak is there and
+    // then once more: a longer streak goes on silently.
+    std::string 提醒;
+    for (int 次 = 0; 次 < 12 && 连挂 <= 门限; ++次) {
+        const std::string 预测 = 计划().周期表.back().预测();
+        ASSERT_TRUE(预测 == "大" || 预测 == "小") << 预测;
+        const char* 号码 = 预测 == "大" ? "1,2,4" : "3,5,6";
+        ASSERT_TRUE(服务->控制("/fault", std::string("bad-numbers:newestdraw=") + 号码));
+        ASSERT_TRUE(等新开奖());
+        const 开奖记录& 新 = 上下文.刷新周期()->当前开奖状态().最新开奖;
+        // A busy machine may miss the draw's poll and take it with the table, which has the
+        // service's own numbers: then the streak is what they made it.
+        if (上下文.刷新周期()->历史().front().开奖号 == 号码) {
+            ASSERT_EQ(计划().战绩.当前连挂(), 连挂 + 1) << 预测 << " " << 号码;
+        }
+        连挂 = 计划().战绩.当前连挂();
+        if (连挂 == 门限) {
+            提醒 = 托盘->连挂提醒().最后提醒();
+            EXPECT_EQ(提醒, 引擎.计划员() + " · 和值大小 已连挂 " + std::to_string(门限) + " 期\n" +
+                                开奖行(新) + "\n");
+            // Shown beside the icon, after the draw's own notice.
+            ASSERT_TRUE(等到(
+                [&] {
+                    QWidget* 窗口 = 通知窗口();
+                    for (const QLabel* 标签 :
+                         窗口 != nullptr ? 窗口->findChildren<QLabel*>() : QList<QLabel*>()) {
+                        if (标签->text().toStdString() == 提醒) {
+                            return true;
+                        }
+                    }
+                    return false;
+                },
+                5000));
+        } else if (提醒.empty()) {
+            EXPECT_TRUE(托盘->连挂提醒().最后提醒().empty()) << 连挂;
+        }
+    }
+    ASSERT_GT(连挂, 门限);
+    ASSERT_FALSE(提醒.empty());
+    EXPECT_EQ(托盘->连挂提醒().最后提醒(), 提醒) << "told once";
+    EXPECT_TRUE(程序->消息框->记录.empty());
 }
 
 namespace {
