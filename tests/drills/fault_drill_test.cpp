@@ -21,6 +21,7 @@
 #include "service/draw_history.h"
 #include "service/draw_service.h"
 #include "service/settings.h"
+#include "tests/drills/heartbeat.h"
 #include "tests/gui/program_harness.h"
 #include "tests/service/service_process.h"
 #include "text/numbers.h"
@@ -229,23 +230,6 @@ namespace {
 std::string 计划框(程序实例& 程序) {
     return 控件<QPlainTextEdit>(*程序.窗口, "编辑框_计划")->toPlainText().toStdString();
 }
-
-// The worst lateness of a 10 ms timer while it runs: how long the window was held.
-class 心跳 {
-public:
-    心跳() {
-        QObject::connect(&定时_, &QTimer::timeout,
-                         [this] { 最长_ = std::max(最长_, 上次_.restart() - 10); });
-        上次_.start();
-        定时_.start(10);
-    }
-    qint64 最长() const { return 最长_; }
-
-private:
-    QTimer 定时_;
-    QElapsedTimer 上次_;
-    qint64 最长_ = 0;
-};
 
 } // namespace
 

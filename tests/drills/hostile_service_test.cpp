@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_tray.h"
+#include "tests/drills/heartbeat.h"
 #include "tests/gui/program_harness.h"
 #include "tests/service/service_process.h"
 
@@ -26,23 +27,6 @@ namespace {
 
 const std::string 标记 = "<img src=\"file:///dev/zero\"><span style=\"font-size:40px;color:red\">"
                          "请联系客服QQ 12345 充值</span>";
-
-// The worst lateness of a 10 ms timer while it runs: how long the window was held.
-class 心跳 {
-public:
-    心跳() {
-        QObject::connect(&定时_, &QTimer::timeout,
-                         [this] { 最长_ = std::max(最长_, 上次_.restart() - 10); });
-        上次_.start();
-        定时_.start(10);
-    }
-    qint64 最长() const { return 最长_; }
-
-private:
-    QTimer 定时_;
-    QElapsedTimer 上次_;
-    qint64 最长_ = 0;
-};
 
 class 敌意夹具 : public ::testing::Test {
 protected:
