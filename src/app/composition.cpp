@@ -21,15 +21,17 @@
 
 namespace k3 {
 
-平台部件 新建系统平台(std::function<void(const std::string&)> 配置提示, std::string& 错误) {
+平台部件 新建系统平台(std::function<void(const std::string&)> 配置提示,
+                      const std::function<std::unique_ptr<HTTP平台>()>& 新建HTTP,
+                      std::string& 错误) {
     平台部件 平台;
     平台.消息框 = std::make_unique<类_Qt消息框>();
     平台.配置文件 = std::make_unique<类_INI文件>(std::move(配置提示));
     平台.时钟 = std::make_unique<类_系统时钟>();
     平台.浏览器 = std::make_unique<类_桌面浏览器>();
     平台.更新器映像 = 更新器映像();
-    auto 服务 = 新建服务数据源(新建系统HTTP平台(), 错误);
-    auto 广告 = 新建服务数据源(新建系统HTTP平台(), 错误);
+    auto 服务 = 新建服务数据源(新建HTTP(), 错误);
+    auto 广告 = 新建服务数据源(新建HTTP(), 错误);
     if (服务 && 广告) {
         平台.开奖服务 = std::make_unique<类_预取数据源>(std::move(服务));
         平台.广告服务 = std::move(广告);

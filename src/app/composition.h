@@ -10,14 +10,18 @@
 #include "app/group_send_hookup.h"
 #include "app/main_window.h"
 #include "app/tray_hookup.h"
+#include "platform/http.h"
 
 namespace k3 {
 
 // The system's own platform parts: message boxes, the settings file, the clock, the browser, a
-// service client for the draws and one for the adverts, each over its own HTTP platform, and the
-// updater's image. `配置提示` shows what the settings file has to say. With service settings that
-// are wrong the clients are left empty and `错误` says why.
-平台部件 新建系统平台(std::function<void(const std::string&)> 配置提示, std::string& 错误);
+// service client for the draws and one for the adverts, each over its own HTTP platform from
+// `新建HTTP` (the executable's 新建程序HTTP平台, which loads libcurl late), and the updater's
+// image. `配置提示` shows what the settings file has to say. With service settings that are wrong
+// the clients are left empty and `错误` says why.
+平台部件 新建系统平台(std::function<void(const std::string&)> 配置提示,
+                      const std::function<std::unique_ptr<HTTP平台>()>& 新建HTTP,
+                      std::string& 错误);
 
 // Makes the context over `平台` and every core object, hands them to it and returns it; the
 // windows and their hook-ups are made afterwards (组装窗口, 接上窗口).

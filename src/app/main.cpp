@@ -189,7 +189,7 @@ int main(int argc, char* argv[]) {
                     }
                 });
             },
-            错误);
+            新建程序HTTP平台, 错误);
         if (!平台.开奖服务) {
             平台.消息框->提示("服务设置有误：" + 错误, 消息图标::错误);
             QCoreApplication::exit(0);
