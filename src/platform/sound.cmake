@@ -11,8 +11,9 @@ else()
     find_package(Threads REQUIRED)
     pkg_check_modules(K3_CANBERRA REQUIRED IMPORTED_TARGET libcanberra)
     add_library(k3_platform_sound STATIC ${CMAKE_CURRENT_LIST_DIR}/posix/canberra_sound.cpp)
-    target_link_libraries(k3_platform_sound PRIVATE PkgConfig::K3_CANBERRA Threads::Threads
-                                                    k3::options)
+    # Its header only: the library is loaded at the first sound (canberra_sound.cpp).
+    target_include_directories(k3_platform_sound PRIVATE ${K3_CANBERRA_INCLUDE_DIRS})
+    target_link_libraries(k3_platform_sound PRIVATE ${CMAKE_DL_LIBS} Threads::Threads k3::options)
 endif()
 add_library(k3::platform_sound ALIAS k3_platform_sound)
 target_include_directories(k3_platform_sound PUBLIC ${PROJECT_SOURCE_DIR}/src)
