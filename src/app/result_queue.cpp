@@ -1,7 +1,8 @@
 // The queue of deliveries from a worker thread to the GUI thread.
 #include "app/result_queue.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace k3 {
 
@@ -10,8 +11,13 @@ void 类_结果回送::排入(std::function<void()> 交付) {
         std::lock_guard 守(锁_);
         结果_.push_back(std::move(交付));
     }
-    QMetaObject::invokeMethod(
-        &回送_, [this] { 交付一个(); }, Qt::QueuedConnection);
+    QCoreApplication::postEvent(&回送_, new QEvent(QEvent::User));
+}
+
+void 类_结果回送::回送对象::customEvent(QEvent* 事件) {
+    if (事件->type() == QEvent::User) {
+        队列_.交付一个();
+    }
 }
 
 void 类_结果回送::清空() {

@@ -23,11 +23,25 @@ public:
     void 清空();
 
 private:
+    // Gets the events that carry nothing, one for each delivery. A plain event rather than a
+    // queued functor: the functor would be made on the worker thread and read on the GUI thread,
+    // handed over through Qt's own locks, which ThreadSanitizer does not see.
+    class 回送对象 final : public QObject {
+    public:
+        explicit 回送对象(类_结果回送& 队列) : 队列_(队列) {}
+
+    protected:
+        void customEvent(QEvent* 事件) override;
+
+    private:
+        类_结果回送& 队列_;
+    };
+
     void 交付一个();
 
     std::mutex 锁_;
     std::deque<std::function<void()>> 结果_;
-    QObject 回送_;
+    回送对象 回送_{*this}; // last: its events go before the queue does
 };
 
 } // namespace k3
