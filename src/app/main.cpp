@@ -35,6 +35,10 @@ int main(int argc, char* argv[]) {
     QFont 字体("WenQuanYi Micro Hei", 9);
     字体.setFamilies({"WenQuanYi Micro Hei", "Microsoft YaHei", "SimSun"});
     QApplication::setFont(字体);
+    // The fonts load from here on, on a thread of their own, as the windows wait for them and
+    // nothing before the first window does.
+    类_字体预热 字体预热({QApplication::font(), 横幅字体()},
+                         "正在连接服务器……获取数据 0123456789:");
     // Qt's own buttons and dialogs in Chinese, like the rest of the program.
     QTranslator Qt翻译;
     装入Qt中文翻译(Qt翻译);
@@ -113,10 +117,8 @@ int main(int argc, char* argv[]) {
     }
 
     // Start-up goes on in short turns of the event loop, each joined to the next, so that the
-    // window is never held for the whole of it: the fonts load on a thread of their own meanwhile,
-    // and the first window is made only once they are in.
-    类_字体预热 字体预热({QApplication::font(), 横幅字体()},
-                         "正在连接服务器……获取数据 0123456789:");
+    // window is never held for the whole of it: the fonts load on a thread of their own meanwhile
+    // (from the start, above), and the first window is made only once they are in.
     QObject 步骤;
     std::unique_ptr<类_应用上下文> 上下文;
     程序窗口 界面;
