@@ -182,12 +182,13 @@ int main(int argc, char* argv[]) {
     };
     QTimer::singleShot(0, &步骤, [&] {
         std::string 错误;
-        // Told from the event loop: a write may come in the middle of a click's handling.
+        // Told from the event loop, in a box that does not hold it: a write may come in the middle
+        // of a click's handling, and what it tells asks nothing of the user.
         平台部件 平台 = 新建系统平台(
             [&上下文, &步骤](const std::string& 消息) {
                 QTimer::singleShot(0, &步骤, [&上下文, 消息] {
                     if (上下文) {
-                        上下文->消息框().提示(消息);
+                        上下文->消息框().告知(消息);
                     }
                 });
             },
