@@ -137,8 +137,15 @@ TEST_F(档案夹具, HoldsEveryDrawTheServiceMadeOnceAcrossAStartAGapAndARestart
         ASSERT_TRUE(等到([&] { return 服务->次数("select_draw") > 取表次数; }, 20000));
         ASSERT_TRUE(等到最新(*程序));
         ASSERT_TRUE(等存完(*程序));
-        EXPECT_EQ(档案内容(文件), 服务的开奖());
-        EXPECT_EQ(行数(文件), 服务的开奖().size());
+        // The service goes on drawing while the test reads it: the file and the service agree once
+        // the program has taken in the newest draw and stored it.
+        EXPECT_TRUE(等到(
+            [&] {
+                const auto 真实 = 服务的开奖();
+                return 档案内容(文件) == 真实 && 行数(文件) == 真实.size();
+            },
+            20000))
+            << 行数(文件) << " rows in the file, " << 服务的开奖().size() << " draws made";
         EXPECT_TRUE(程序->消息框->记录.empty()) << 程序->消息框->记录.front().文本;
         // The archive closes first, as at the program's end; the file outlives the test's folder.
         程序->上下文->关闭档案();
