@@ -7,7 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "app/context.h"
+#include "app/program_end.h"
+#include "app/program_parts.h"
 #include "program/notice_settings.h"
 
 namespace k3 {
@@ -39,11 +40,11 @@ std::unique_ptr<类_Qt托盘> 新建程序托盘() {
     return std::make_unique<类_Qt托盘>(托盘图标());
 }
 
-类_托盘接入::类_托盘接入(类_应用上下文& 上下文, QWidget& 主窗口, std::unique_ptr<类_Qt托盘> 托盘,
+类_托盘接入::类_托盘接入(部件 所用, QWidget& 主窗口, std::unique_ptr<类_Qt托盘> 托盘,
                          std::unique_ptr<类_提示音> 提示音)
-    : 上下文_(上下文), 主窗口_(主窗口), 托盘_(std::move(托盘)), 提示音_(std::move(提示音)),
-      通知_(*托盘_, 上下文.配置文件(), 位置(), 上下文.版本().软件名称),
-      连挂_(*托盘_, *提示音_, 上下文.配置文件(), 位置(), *上下文.计划引擎()) {
+    : 部件_(std::move(所用)), 主窗口_(主窗口), 托盘_(std::move(托盘)), 提示音_(std::move(提示音)),
+      通知_(*托盘_, 部件_.配置文件, 位置(), 部件_.版本.软件名称),
+      连挂_(*托盘_, *提示音_, 部件_.配置文件, 位置(), 部件_.计划引擎) {
     建菜单();
     托盘_->置菜单(&菜单_);
     托盘_->置点击处理([this](bool 双击) {
@@ -68,13 +69,11 @@ std::unique_ptr<类_Qt托盘> 新建程序托盘() {
 }
 
 类_托盘接入::~类_托盘接入() {
-    if (上下文_.刷新周期()) {
-        上下文_.刷新周期()->计划板().置开奖处理({});
-    }
+    部件_.刷新周期.计划板().置开奖处理({});
 }
 
 通知设置位置 类_托盘接入::位置() const {
-    return {上下文_.主窗口配置路径(), 上下文_.版本().软件名称};
+    return {部件_.配置路径, 部件_.版本.软件名称};
 }
 
 void 类_托盘接入::建菜单() {
@@ -84,7 +83,7 @@ void 类_托盘接入::建菜单() {
     通知项_ = 菜单_.addAction("开奖通知");
     通知项_->setCheckable(true);
     QObject::connect(通知项_, &QAction::toggled,
-                     [this](bool 开) { 写开关(上下文_.配置文件(), 位置(), 开奖通知键, 开); });
+                     [this](bool 开) { 写开关(部件_.配置文件, 位置(), 开奖通知键, 开); });
     QMenu* 连挂菜单 = 菜单_.addMenu("连挂提醒");
     连挂菜单->setObjectName("连挂提醒菜单");
     auto* 组 = new QActionGroup(连挂菜单);
@@ -95,21 +94,22 @@ void 类_托盘接入::建菜单() {
         项->setCheckable(true);
         组->addAction(项);
         QObject::connect(项, &QAction::triggered,
-                         [this, 连挂] { 写连挂提醒(上下文_.配置文件(), 位置(), 连挂); });
+                         [this, 连挂] { 写连挂提醒(部件_.配置文件, 位置(), 连挂); });
         连挂项_.emplace_back(连挂, 项);
     }
     提示音项_ = 菜单_.addAction("开奖提示音");
     提示音项_->setCheckable(true);
     QObject::connect(提示音项_, &QAction::toggled,
-                     [this](bool 开) { 写开关(上下文_.配置文件(), 位置(), 开奖提示音键, 开); });
+                     [this](bool 开) { 写开关(部件_.配置文件, 位置(), 开奖提示音键, 开); });
     菜单_.addSeparator();
-    QObject::connect(菜单_.addAction("退出"), &QAction::triggered, [this] { 上下文_.请求结束(); });
+    QObject::connect(菜单_.addAction("退出"), &QAction::triggered,
+                     [this] { 部件_.结束.请求结束(); });
     QObject::connect(&菜单_, &QMenu::aboutToShow, [this] { 读入选项(); });
     读入选项();
 }
 
 void 类_托盘接入::读入选项() {
-    auto& 配置 = 上下文_.配置文件();
+    auto& 配置 = 部件_.配置文件;
     // Set without writing back: a check that only shows the file's value writes nothing.
     const QSignalBlocker 停通知(通知项_);
     const QSignalBlocker 停提示音(提示音项_);
@@ -133,7 +133,7 @@ void 类_托盘接入::单击() {
 
 void 类_托盘接入::显示主窗口() {
     // Before start-up has filled it there is nothing to show: the splash is the window then.
-    if (!上下文_.已启动()) {
+    if (!部件_.已启动()) {
         return;
     }
     已由托盘隐藏_ = false;
@@ -156,10 +156,7 @@ void 类_托盘接入::显示主窗口() {
 }
 
 void 类_托盘接入::更新提示() {
-    if (!上下文_.刷新周期()) {
-        return;
-    }
-    const auto& 周期 = *上下文_.刷新周期();
+    const auto& 周期 = 部件_.刷新周期;
     通知_.更新提示(周期.当前开奖状态().最新开奖, 周期.开奖时钟().取剩余时间文本(),
                    周期.开奖时间文本(), 周期.连接状态());
 }

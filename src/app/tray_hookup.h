@@ -5,7 +5,9 @@
 
 #include <QMenu>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/qt/qt_tray.h"
 #include "platform/sound.h"
@@ -17,16 +19,31 @@ class QWidget;
 
 namespace k3 {
 
-class 类_应用上下文;
+class 类_刷新周期;
+class 类_结束请求;
+struct 版本信息;
 
 // The icon in the notification area with the program's own picture.
 std::unique_ptr<类_Qt托盘> 新建程序托盘();
 
 class 类_托盘接入 {
 public:
-    // Needs the Qt application; the main window's settings path is read at each draw and each
-    // time the menu opens. The icon and the sound are its own from here on.
-    类_托盘接入(类_应用上下文& 上下文, QWidget& 主窗口, std::unique_ptr<类_Qt托盘> 托盘,
+    // What the hook-up reaches of the program; every one outlives it.
+    struct 部件 {
+        类_配置文件& 配置文件;
+        const 版本信息& 版本;
+        类_计划引擎& 计划引擎;
+        类_刷新周期& 刷新周期;
+        // "配置.ini" as the main window found it: read at each draw and each time the menu opens.
+        const std::string& 配置路径;
+        // The menu's 退出.
+        类_结束请求& 结束;
+        // Whether start-up has gone through to the countdown.
+        std::function<bool()> 已启动;
+    };
+
+    // Needs the Qt application. The icon and the sound are its own from here on.
+    类_托盘接入(部件 所用, QWidget& 主窗口, std::unique_ptr<类_Qt托盘> 托盘,
                 std::unique_ptr<类_提示音> 提示音);
     // Unhooks the notice from the plan board.
     ~类_托盘接入();
@@ -54,7 +71,7 @@ private:
     void 读入选项();
     通知设置位置 位置() const;
 
-    类_应用上下文& 上下文_;
+    部件 部件_;
     QWidget& 主窗口_;
     std::unique_ptr<类_Qt托盘> 托盘_;
     std::unique_ptr<类_提示音> 提示音_;

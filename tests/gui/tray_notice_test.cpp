@@ -11,6 +11,7 @@
 #include <ctime>
 #include <gtest/gtest.h>
 
+#include "app/composition.h"
 #include "app/hookups.h"
 #include "app/tray_hookup.h"
 #include "tests/gui/program_harness.h"
@@ -52,8 +53,8 @@ protected:
     // The program as the entry runs it, with its notification area joined.
     void 启动程序() {
         程序 = std::make_unique<程序实例>(服务->主地址(), 服务->备用地址());
-        托盘 = std::make_unique<类_托盘接入>(*程序->上下文, *程序->窗口, 新建程序托盘(),
-                                             新建系统提示音());
+        托盘 = std::make_unique<类_托盘接入>(托盘接入部件(*程序->上下文), *程序->窗口,
+                                             新建程序托盘(), 新建系统提示音());
         接上钩子(*程序->上下文, *程序->窗口, {}, 托盘->开奖处理());
         ASSERT_TRUE(程序->创建());
         ASSERT_TRUE(程序->首次激活());
@@ -293,8 +294,8 @@ protected:
 TEST_F(连挂夹具, AStreakOfMissesReachingTheChosenLengthIsToldOnceNamingPlannerPlayAndStreak) {
     启动托盘区();
     程序 = std::make_unique<程序实例>(服务->主地址(), 服务->备用地址());
-    托盘 =
-        std::make_unique<类_托盘接入>(*程序->上下文, *程序->窗口, 新建程序托盘(), 新建系统提示音());
+    托盘 = std::make_unique<类_托盘接入>(托盘接入部件(*程序->上下文), *程序->窗口, 新建程序托盘(),
+                                         新建系统提示音());
     接上钩子(*程序->上下文, *程序->窗口, {}, 托盘->开奖处理());
     auto& 上下文 = *程序->上下文;
     const auto 写 = [&](const char* 键, const std::string& 值) {
@@ -379,7 +380,7 @@ protected:
 
 TEST_F(延迟夹具, ALateDrawIsToldInTheDrawAreaAndTheTooltip) {
     程序实例 程序(服务->主地址(), 服务->备用地址());
-    类_托盘接入 托盘(*程序.上下文, *程序.窗口, 新建程序托盘(), 新建系统提示音());
+    类_托盘接入 托盘(托盘接入部件(*程序.上下文), *程序.窗口, 新建程序托盘(), 新建系统提示音());
     ASSERT_TRUE(程序.创建());
     ASSERT_TRUE(程序.首次激活());
     const auto& 周期 = *程序.上下文->刷新周期();
