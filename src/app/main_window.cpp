@@ -544,9 +544,16 @@ void MainWindow::群发被点击() {
     emit groupSendRequested();
 }
 
+// What the trend and statistics windows read the draws from.
+开奖来源 MainWindow::窗口开奖来源() {
+    return {.时钟 = 上下文_.时钟(), .刷新周期 = *上下文_.刷新周期(), .档案 = [&上下文 = 上下文_] {
+                return 上下文.档案();
+            }};
+}
+
 void MainWindow::走势被点击() {
     if (!走势窗口_) {
-        走势窗口_ = new TrendWindow(上下文_, this);
+        走势窗口_ = new TrendWindow(窗口开奖来源(), this);
     }
     走势窗口_->刷新();
     走势窗口_->show();
@@ -556,7 +563,11 @@ void MainWindow::走势被点击() {
 
 void MainWindow::统计被点击() {
     if (!统计窗口_) {
-        统计窗口_ = new StatisticsWindow(上下文_, this);
+        统计窗口_ = new StatisticsWindow({.来源 = 窗口开奖来源(),
+                                          .玩法模式表 = *上下文_.玩法模式表(),
+                                          .计划引擎 = *上下文_.计划引擎(),
+                                          .版本 = 上下文_.版本()},
+                                         this);
         connect(
             统计窗口_, &StatisticsWindow::planChosen, this,
             [this](const QString& 计划员, const QString& 玩法) { 选择计划员与玩法(计划员, 玩法); });

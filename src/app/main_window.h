@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/advert_box.h"
+#include "app/range_reader.h"
 #include "app/start_up_view.h"
 #include "program/main_display.h"
 #include "service/web_page.h"
@@ -103,6 +104,7 @@ private:
     void 复制被点击();
     void 群发被点击();
     void 统计被点击();
+    开奖来源 窗口开奖来源();
     void 走势被点击();
     // A heat-map cell of the statistics window: that planner, and that play switched on.
     void 选择计划员与玩法(const QString& 计划员, const QString& 玩法);

@@ -2,18 +2,20 @@
 #include "app/range_reader.h"
 
 #include "app/archive_hookup.h"
-#include "app/context.h"
+#include "platform/clock.h"
+#include "program/refresh_cycle.h"
 
 namespace k3 {
 
-void 读取范围开奖(类_应用上下文& 上下文, const 开奖范围& 范围, QObject* 接收者,
+void 读取范围开奖(const 开奖来源& 来源, const 开奖范围& 范围, QObject* 接收者,
                   std::function<void(开奖历史)> 完成) {
-    const std::int64_t 现在 = 上下文.时钟().当前UTC秒();
-    const std::int64_t 偏移 = 上下文.刷新周期()->开奖时钟().服务时区偏移秒();
-    const auto 所持 = [&上下文, 范围, 现在, 偏移] {
-        return 范围内开奖(上下文.刷新周期()->历史(), 范围, 现在, 偏移);
+    const std::int64_t 现在 = 来源.时钟.当前UTC秒();
+    const std::int64_t 偏移 = 来源.刷新周期.开奖时钟().服务时区偏移秒();
+    const auto 所持 = [&周期 = 来源.刷新周期, 范围, 现在, 偏移] {
+        return 范围内开奖(周期.历史(), 范围, 现在, 偏移);
     };
-    if (!上下文.档案()) {
+    类_档案接入* const 档案 = 来源.档案();
+    if (!档案) {
         完成(所持());
         return;
     }
@@ -21,12 +23,11 @@ void 读取范围开奖(类_应用上下文& 上下文, const 开奖范围& 范�
         完成(序列.empty() ? 所持() : std::move(序列));
     };
     if (范围.期数 > 0) {
-        上下文.档案()->读取最新(接收者, 范围.期数, std::move(收到));
+        档案->读取最新(接收者, 范围.期数, std::move(收到));
     } else if (范围.按时间()) {
-        上下文.档案()->按时间读取(接收者, 范围起点文本(范围, 现在, 偏移), 范围终点文本,
-                                  std::move(收到));
+        档案->按时间读取(接收者, 范围起点文本(范围, 现在, 偏移), 范围终点文本, std::move(收到));
     } else {
-        上下文.档案()->读取最新(接收者, -1, std::move(收到));
+        档案->读取最新(接收者, -1, std::move(收到));
     }
 }
 

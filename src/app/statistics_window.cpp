@@ -8,13 +8,13 @@
 #include <cmath>
 #include <limits>
 
-#include "app/context.h"
 #include "app/range_bar.h"
 #include "app/range_reader.h"
 #include "app/table_export.h"
 #include "engine/plan_loader.h"
 #include "platform/qt/qt_text.h"
 #include "program/draw_range.h"
+#include "program/refresh_cycle.h"
 #include "program/table_text.h"
 
 namespace k3 {
@@ -49,8 +49,8 @@ struct 区间结果 {
     std::string 说明;
 };
 
-StatisticsWindow::StatisticsWindow(类_应用上下文& 上下文, QWidget* 父)
-    : QWidget(父, Qt::Window), 上下文_(上下文) {
+StatisticsWindow::StatisticsWindow(部件 所用, QWidget* 父)
+    : QWidget(父, Qt::Window), 部件_(std::move(所用)) {
     setObjectName("统计窗口");
     setWindowTitle("统计");
 
@@ -133,8 +133,8 @@ void StatisticsWindow::换范围() {
 }
 
 void StatisticsWindow::刷新() {
-    const auto& 引擎 = *上下文_.计划引擎();
-    const auto& 历史 = 上下文_.刷新周期()->历史();
+    const auto& 引擎 = 部件_.计划引擎;
+    const auto& 历史 = 部件_.来源.刷新周期.历史();
     // Appended piece by piece: GCC 12 warns wrongly about a chain of string additions.
     std::string 依据 = 组合框_范围->currentText().toStdString();
     依据 += '/';
@@ -155,7 +155,7 @@ void StatisticsWindow::刷新() {
             return;
         }
         ++请求号_; // an archive range's answer still on its way is stale now
-        热图_ = 计算热图(*上下文_.玩法模式表(), 上下文_.版本(), 引擎, 历史);
+        热图_ = 计算热图(部件_.玩法模式表, 部件_.版本, 引擎, 历史);
         区间数字_.clear();
         标签_范围->setText(到Q文本(范围说明({历史.rbegin(), 历史.rend()})));
     }
@@ -168,15 +168,15 @@ void StatisticsWindow::请求重算() {
     const unsigned 号 = ++请求号_;
     标签_说明->setText("正在计算……");
     const 开奖范围 范围 = 统计范围()[static_cast<std::size_t>(组合框_范围->currentIndex())];
-    auto 期数表 = 取计划期数(*上下文_.计划引擎());
+    auto 期数表 = 取计划期数(部件_.计划引擎);
     读取范围开奖(
-        上下文_, 范围, this, [this, 号, 期数表 = std::move(期数表)](开奖历史 旧者在前) mutable {
+        部件_.来源, 范围, this, [this, 号, 期数表 = std::move(期数表)](开奖历史 旧者在前) mutable {
             if (号 != 请求号_) {
                 return;
             }
             线程_.执行(
                 this,
-                [版本 = 上下文_.版本(), 期数表 = std::move(期数表),
+                [版本 = 部件_.版本, 期数表 = std::move(期数表),
                  开奖 = std::move(旧者在前)](const std::atomic<bool>& 停) {
                     // Nothing of the program's engine is shared with this thread.
                     const 类_玩法模式表 模式表;
@@ -203,7 +203,7 @@ void StatisticsWindow::请求重算() {
 }
 
 double StatisticsWindow::期望命中率(const std::string& 玩法) const {
-    const auto& 引擎 = *上下文_.计划引擎();
+    const auto& 引擎 = 部件_.计划引擎;
     const int 序 = 引擎.查找计划(玩法);
     if (序 == 0) {
         return -1.0;
@@ -230,7 +230,7 @@ StatisticsWindow::战绩数字 StatisticsWindow::数字(const std::string& 玩�
 }
 
 std::vector<StatisticsWindow::战绩数字> StatisticsWindow::当前战绩() const {
-    const auto& 引擎 = *上下文_.计划引擎();
+    const auto& 引擎 = 部件_.计划引擎;
     std::vector<战绩数字> 表;
     if (在看近期()) {
         for (const auto& 计划 : 引擎.计划表()) {
@@ -250,12 +250,12 @@ std::vector<StatisticsWindow::战绩数字> StatisticsWindow::当前战绩() con
 }
 
 void StatisticsWindow::填表格() {
-    const auto& 引擎 = *上下文_.计划引擎();
+    const auto& 引擎 = 部件_.计划引擎;
     const auto 战绩表 = 当前战绩();
     const int 期数 = 引擎.计划表().empty() ? 0 : 引擎.计划表().front().期数;
     QString 说明 = QString("计划员：%1　公式期数：%2").arg(到Q文本(引擎.计划员())).arg(期数);
     if (在看近期()) {
-        说明 += QString("　开奖：%1期").arg(上下文_.刷新周期()->历史().size());
+        说明 += QString("　开奖：%1期").arg(部件_.来源.刷新周期.历史().size());
     }
     标签_说明->setText(说明);
 
@@ -331,7 +331,7 @@ void StatisticsWindow::填热图() {
         }
     }
     for (std::size_t i = 0; i < 热图_.计划员.size(); ++i) {
-        if (热图_.计划员[i] == 上下文_.计划引擎()->计划员()) {
+        if (热图_.计划员[i] == 部件_.计划引擎.计划员()) {
             列 = static_cast<int>(i);
         }
     }
@@ -342,11 +342,11 @@ void StatisticsWindow::填结果条() {
     const std::string 玩法 = 选中玩法_.toStdString();
     std::vector<周期结果> 结果;
     if (在看近期()) {
-        结果 = 上下文_.计划引擎()->取计划战绩(玩法).结果序列();
+        结果 = 部件_.计划引擎.取计划战绩(玩法).结果序列();
     } else {
         for (std::size_t 列 = 0; 列 < 热图_.计划员.size(); ++列) {
             for (std::size_t 行 = 0; 行 < 热图_.玩法.size(); ++行) {
-                if (热图_.计划员[列] == 上下文_.计划引擎()->计划员() && 热图_.玩法[行] == 玩法 &&
+                if (热图_.计划员[列] == 部件_.计划引擎.计划员() && 热图_.玩法[行] == 玩法 &&
                     热图_.格.size() == 热图_.计划员.size() * 热图_.玩法.size()) {
                     结果 = 热图_.取(列, 行).结果序列();
                 }

@@ -16,19 +16,30 @@
 
 #include "app/background_thread.h"
 #include "app/heat_map.h"
+#include "app/range_reader.h"
 #include "app/result_strip.h"
 #include "program/chance.h"
 #include "program/plan_statistics.h"
 
 namespace k3 {
 
-class 类_应用上下文;
+class 类_玩法模式表;
+class 类_计划引擎;
+struct 版本信息;
 
 // Its controls are its own; tests find them by their object names.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:
-    StatisticsWindow(类_应用上下文& 上下文, QWidget* 父);
+    // What the window reads of the program; every one outlives it.
+    struct 部件 {
+        开奖来源 来源;
+        const 类_玩法模式表& 玩法模式表;
+        类_计划引擎& 计划引擎;
+        const 版本信息& 版本;
+    };
+
+    StatisticsWindow(部件 所用, QWidget* 父);
 
     // Reads the records again. Over 最近50期 the table is the program's engine's and the heat map
     // is recomputed when the history or the period counts changed; over another range every plan
@@ -69,7 +80,7 @@ private:
     double 期望命中率(const std::string& 玩法) const;
     std::string 表格CSV() const;
 
-    类_应用上下文& 上下文_;
+    部件 部件_;
     QComboBox* 组合框_范围;
     QLabel* 标签_范围;
     QLabel* 标签_说明;

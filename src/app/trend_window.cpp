@@ -4,18 +4,18 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "app/context.h"
 #include "app/range_bar.h"
 #include "app/range_reader.h"
 #include "app/table_export.h"
 #include "app/trend_chart_delegate.h"
 #include "platform/qt/qt_text.h"
 #include "program/draw_range.h"
+#include "program/refresh_cycle.h"
 
 namespace k3 {
 
-TrendWindow::TrendWindow(类_应用上下文& 上下文, QWidget* 父)
-    : QWidget(父, Qt::Window), 上下文_(上下文) {
+TrendWindow::TrendWindow(开奖来源 来源, QWidget* 父)
+    : QWidget(父, Qt::Window), 来源_(std::move(来源)) {
     setObjectName("走势窗口");
     setWindowTitle("走势图");
 
@@ -63,7 +63,7 @@ void TrendWindow::换范围() {
 }
 
 void TrendWindow::刷新() {
-    const auto& 历史 = 上下文_.刷新周期()->历史();
+    const auto& 历史 = 来源_.刷新周期.历史();
     const int 序 = std::max(0, 组合框_范围->currentIndex());
     const 开奖范围& 范围 = 走势图范围()[static_cast<std::size_t>(序)];
     // Appended piece by piece: GCC 12 warns wrongly about a chain of string additions.
@@ -83,7 +83,7 @@ void TrendWindow::刷新() {
     // Only the answer to the newest request is shown: a range switched twice in a row, or a draw
     // that came meanwhile, makes the earlier answers stale.
     const unsigned 号 = ++请求号_;
-    读取范围开奖(上下文_, 范围, this, [this, 号](开奖历史 选中) {
+    读取范围开奖(来源_, 范围, this, [this, 号](开奖历史 选中) {
         if (号 == 请求号_) {
             显示(选中);
         }

@@ -9,17 +9,16 @@
 #include <string>
 
 #include "app/background_thread.h"
+#include "app/range_reader.h"
 #include "app/trend_model.h"
 
 namespace k3 {
-
-class 类_应用上下文;
 
 // Its controls are its own; tests find them by their object names.
 class TrendWindow : public QWidget {
     Q_OBJECT
 public:
-    TrendWindow(类_应用上下文& 上下文, QWidget* 父);
+    TrendWindow(开奖来源 来源, QWidget* 父);
 
     // Takes the range's draws again when the history changed (from the archive, on its thread),
     // and shows the newest when they come.
@@ -32,7 +31,7 @@ private:
     void 显示(const 开奖历史& 选中);
     void 导出被点击();
 
-    类_应用上下文& 上下文_;
+    开奖来源 来源_;
     QComboBox* 组合框_范围;
     QLabel* 标签_范围;
     QPushButton* 按钮_导出;
