@@ -104,21 +104,31 @@ std::unique_ptr<类_应用上下文> 组装程序(平台部件 平台) {
     };
 }
 
+类_群发接入::部件 群发接入部件(类_应用上下文& 上下文) {
+    return {
+        .配置文件 = 上下文.配置文件(),
+        .配置路径 = 当前目录配置路径(),
+        .版本 = 上下文.版本(),
+        .刷新周期 = *上下文.刷新周期(),
+        .计划引擎 = *上下文.计划引擎(),
+    };
+}
+
 void 组装窗口(程序窗口& 窗口, 类_应用上下文& 上下文) {
     窗口.主窗口 = std::make_unique<MainWindow>(上下文);
     // The plan box shows the first plans; the broadcast and the draw notice join later.
-    接上钩子(上下文, *窗口.主窗口, {}, {});
+    接上钩子(上下文.刷新周期()->计划板(), *窗口.主窗口, {}, {});
 }
 
 void 接上窗口(程序窗口& 窗口, 类_应用上下文& 上下文) {
     MainWindow& 主窗口 = *窗口.主窗口;
     // The group-send window and the chat windows, reached through the 群发分享 button.
-    窗口.群发接入 = std::make_unique<类_群发接入>(上下文, 主窗口, 新建桌面部件());
+    窗口.群发接入 = std::make_unique<类_群发接入>(群发接入部件(上下文), 主窗口, 新建桌面部件());
     // The icon in the notification area and the notice of each draw, where the desktop has one.
     窗口.托盘接入 = std::make_unique<类_托盘接入>(托盘接入部件(上下文), 主窗口, 新建程序托盘(),
                                                   新建系统提示音());
     接上钩子(
-        上下文, 主窗口, [&窗口] { 窗口.群发接入->群发分享().执行群发(); },
+        上下文.刷新周期()->计划板(), 主窗口, [&窗口] { 窗口.群发接入->群发分享().执行群发(); },
         窗口.托盘接入->开奖处理());
 }
 

@@ -30,6 +30,9 @@ std::unique_ptr<类_应用上下文> 组装程序(平台部件 平台);
 // What the notification-area hook-up reaches of the program: parts the context holds.
 类_托盘接入::部件 托盘接入部件(类_应用上下文& 上下文);
 
+// What the group-send hook-up reaches of the program, "配置.ini" in the current directory among it.
+类_群发接入::部件 群发接入部件(类_应用上下文& 上下文);
+
 // The windows and the hook-ups that join them to the program, released in the reverse order.
 struct 程序窗口 {
     std::unique_ptr<MainWindow> 主窗口;

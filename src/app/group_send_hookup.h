@@ -9,16 +9,30 @@
 
 #include <QObject>
 #include <memory>
+#include <string>
 
 namespace k3 {
 
-class 类_应用上下文;
 class MainWindow;
+class 类_配置文件;
+class 类_刷新周期;
+class 类_计划引擎;
+struct 版本信息;
 
 class 类_群发接入 {
 public:
+    // What the hook-up reaches of the program; every one outlives it.
+    struct 部件 {
+        类_配置文件& 配置文件;
+        // "配置.ini", where the group-send window keeps its settings.
+        std::string 配置路径;
+        const 版本信息& 版本;
+        类_刷新周期& 刷新周期;
+        类_计划引擎& 计划引擎;
+    };
+
     // Needs the Qt application; types into chat windows through `桌面`, which it keeps.
-    类_群发接入(类_应用上下文& 上下文, MainWindow& 主窗口, 桌面部件 桌面);
+    类_群发接入(部件 所用, MainWindow& 主窗口, 桌面部件 桌面);
     ~类_群发接入();
     类_群发接入(const 类_群发接入&) = delete;
     类_群发接入& operator=(const 类_群发接入&) = delete;
@@ -29,7 +43,7 @@ public:
     bool 正在群发() const { return 正在群发_; }
 
 private:
-    类_应用上下文& 上下文_;
+    部件 部件_;
     桌面部件 桌面_;
     bool 正在群发_ = false;
     std::unique_ptr<类_聊天窗口列表> 列表_;

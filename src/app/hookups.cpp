@@ -3,14 +3,12 @@
 
 #include <QPointer>
 
-#include "app/context.h"
 #include "app/main_window.h"
 
 namespace k3 {
 
-void 接上钩子(类_应用上下文& 上下文, MainWindow& 主窗口, std::function<void()> 群发,
+void 接上钩子(类_计划板& 计划板, MainWindow& 主窗口, std::function<void()> 群发,
               类_计划板::开奖处理 开奖通知) {
-    auto& 计划板 = 上下文.刷新周期()->计划板();
     计划板.置显示目标([窗口 = QPointer<MainWindow>(&主窗口)](const std::string& 文本) {
         if (窗口) {
             窗口->显示计划文本(文本);

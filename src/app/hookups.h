@@ -9,14 +9,14 @@
 
 namespace k3 {
 
-class 类_应用上下文;
 class MainWindow;
 
+// Joins `计划板` (the refresh cycle's) to the main window's plan box and to what follows.
 // `群发` runs after every refresh of the plan display; empty when the program has no broadcast.
 // `开奖通知` runs after each new draw, once the display is done with it and its broadcast is asked
 // for; the broadcast types from the event loop, so notices come in the order of the draws while
 // it types; empty for none.
-void 接上钩子(类_应用上下文& 上下文, MainWindow& 主窗口, std::function<void()> 群发,
+void 接上钩子(类_计划板& 计划板, MainWindow& 主窗口, std::function<void()> 群发,
               类_计划板::开奖处理 开奖通知 = {});
 
 } // namespace k3

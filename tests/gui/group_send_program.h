@@ -25,8 +25,8 @@ struct 群发程序 {
         版本.软件名称 = "快3计划";
         上下文->置版本(std::move(版本));
         主窗口 = std::make_unique<MainWindow>(*上下文);
-        接入 = std::make_unique<类_群发接入>(*上下文, *主窗口, 新建桌面部件());
-        接上钩子(*上下文, *主窗口, [this] { 接入->群发分享().执行群发(); });
+        接入 = std::make_unique<类_群发接入>(群发接入部件(*上下文), *主窗口, 新建桌面部件());
+        接上钩子(上下文->刷新周期()->计划板(), *主窗口, [this] { 接入->群发分享().执行群发(); });
         // The draw the broadcast names, taken as the initial fetch takes it; `已取` once it is in.
         上下文->刷新周期()->首次取数([this](bool) { 已取 = true; });
     }

@@ -104,7 +104,7 @@ bool 等到(const std::function<bool()>& 条件, int 毫秒) {
     上下文 = 组装程序(std::move(平台));
     运行初始化(*上下文, QCoreApplication::applicationDirPath().toStdString());
     窗口 = std::make_unique<MainWindow>(*上下文);
-    接上钩子(*上下文, *窗口, {});
+    接上钩子(上下文->刷新周期()->计划板(), *窗口, {});
 }
 
 bool 程序实例::等结果(const std::function<void(MainWindow::完成处理)>& 步骤) {

@@ -1,6 +1,7 @@
 // The program's windows while it types into ten chat windows: a click on a play changes the plan
 // box at once, and draws that arrive during the pass reach the history and the notices in the
 // order they came, against the bundled service drawing every 4 seconds.
+#include "app/composition.h"
 #include "app/group_send_hookup.h"
 #include "app/hookups.h"
 #include "tests/gui/program_harness.h"
@@ -42,10 +43,11 @@ TEST_F(群发中夹具, ClicksAndDrawsDuringAPassToTenWindowsAreTakenAtOnceAndIn
     程序实例 程序(服务->主地址(), 服务->备用地址());
     ASSERT_TRUE(程序.创建());
     ASSERT_TRUE(程序.首次激活());
-    auto 接入 = std::make_unique<类_群发接入>(*程序.上下文, *程序.窗口, 新建桌面部件());
+    auto 接入 =
+        std::make_unique<类_群发接入>(群发接入部件(*程序.上下文), *程序.窗口, 新建桌面部件());
     std::vector<std::string> 通知;
     接上钩子(
-        *程序.上下文, *程序.窗口, [&] { 接入->群发分享().执行群发(); },
+        程序.上下文->刷新周期()->计划板(), *程序.窗口, [&] { 接入->群发分享().执行群发(); },
         [&](const 开奖记录& 记录, const std::vector<玩法判定>&) { 通知.push_back(记录.期号); });
     auto& 周期 = *程序.上下文->刷新周期();
     const auto 计划框 = [&] {

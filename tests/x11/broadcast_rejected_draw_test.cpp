@@ -1,6 +1,7 @@
 // What the program types into a chat window while the service sends draws that cannot be, or
 // answers with an older issue: only draws it took, in the order they were drawn, and the valid
 // draw after the bad ones as soon as it comes.
+#include "app/composition.h"
 #include "app/group_send_hookup.h"
 #include "app/hookups.h"
 #include "tests/gui/program_harness.h"
@@ -57,8 +58,9 @@ TEST(拒收的开奖, IsNeverTypedIntoAChatWindowAndTheValidDrawAfterItIs) {
     ASSERT_TRUE(聊天 && 聊天->读一行(5s));
 
     auto 程序 = std::make_unique<程序实例>(服务.主地址(), 服务.备用地址());
-    auto 接入 = std::make_unique<类_群发接入>(*程序->上下文, *程序->窗口, 新建桌面部件());
-    接上钩子(*程序->上下文, *程序->窗口, [&] { 接入->群发分享().执行群发(); });
+    auto 接入 =
+        std::make_unique<类_群发接入>(群发接入部件(*程序->上下文), *程序->窗口, 新建桌面部件());
+    接上钩子(程序->上下文->刷新周期()->计划板(), *程序->窗口, [&] { 接入->群发分享().执行群发(); });
     ASSERT_TRUE(程序->创建());
     ASSERT_TRUE(程序->首次激活());
     const auto& 周期 = *程序->上下文->刷新周期();
